@@ -1,0 +1,8 @@
+// Dealing the age decks.
+#include "game/game.h"
+
+namespace karvelon {
+
+void Game::deal_cards() {}
+
+}  // namespace karvelon

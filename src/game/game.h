@@ -1,0 +1,125 @@
+// The whole game: its state, its rules and its computer opponents, played through the Table seam.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "catalogue/catalogue.h"
+#include "game/game_state.h"
+#include "game/payment_solution.h"
+#include "game/table.h"
+#include "game/text.h"
+#include "lists/random.h"
+
+namespace karvelon {
+
+inline constexpr int kImageCapacity = 10001;
+using ImageRow = std::array<std::int16_t, kImageCapacity>;
+
+inline constexpr std::string_view kSaveFile = "save.txt";
+inline constexpr std::string_view kPreviousSaveFile = "save0.txt";
+
+class Game {
+public:
+    // `folder` is the program's folder, where the saved games live.
+    Game(const Catalogue& catalogue, Table& table, Random random, std::filesystem::path folder);
+
+    const Catalogue& catalogue() const { return cat_; }
+    GameState& state() { return s_; }
+    const GameState& state() const { return s_; }
+    const std::filesystem::path& folder() const { return folder_; }
+    // True once the player has chosen to end the program; the game then does nothing more.
+    bool ended() const { return ended_; }
+
+    // Start-up, a new game and the log.
+    void start();  // init_players, then new_game
+    void init_players();
+    void new_game();
+    void assign_wonders();
+    void append(std::string_view line);
+
+    // Dealing.
+    void deal_cards();
+
+    // The turn: a click on slot `index` of the human's pack (-1: the human makes no move).
+    void imgDraft_click(int index);
+    int get_babylon_pack() const;
+    // The discard-pile window: the human takes the card at `position` of the pile, or closes
+    // the window without taking one.
+    void take_free_build(int position);
+    void give_up_free_build();
+
+    // Carrying out a move.
+    void play_selection(int player);
+    void add_card_to_picks(int player, CardId card);
+    int is_duplicate(int player, CardId card) const;
+    void discard_card(int pack, int slot);
+    void update_discard_counts();
+
+    // Payment search and payment.
+    int get_payment_solutions(Solutions& solutions, int player, int stage, int target);
+    int find_card_in_picks(int player, CardId card) const;
+    std::string format_solution(const PaymentSolution& solution) const;
+    void apply_payment(Solutions& list, int length, int player);
+
+    // Ages and conflicts.
+    int get_shields(int player) const;
+    int count_military_tokens(int player) const;
+    void next_age();
+
+    // Scoring. Only the guild copy of the Statue of Zeus side B touches the state, and it puts
+    // back what it touched.
+    double get_total_score(int player);
+    int get_civilian_score(int player) const;
+    double get_science_score(int player) const;
+    int get_military_score(int player) const;
+    int get_commerce_score(int player) const;
+    int get_guild_score(int player);
+    int count_guild_points(int player) const;
+    int get_wonder_score(int player) const;
+    int count_color(int player, std::string_view color) const;
+
+    // End of game.
+    void end_game();
+
+    // Computer opponents.
+    void make_ai_selections();
+    double evaluate_position(int player);
+
+    // Game-state image and saved game.
+    int copy_game_state(int row);
+    int restore_game_state(int row);
+    const ImageRow& image(int row) const { return game_state_[static_cast<std::size_t>(row)]; }
+    void save_game();
+    void load_game(std::string_view file);
+
+    // The redraws: the rules' own part of them, then the screen's.
+    void refresh_screen();
+    void show_packs();
+
+private:
+    // A log line joined from its parts; nothing is even joined during a computer's trial.
+    template <typename... Parts>
+    void log(const Parts&... parts) {
+        if (s_.ai_mode == 0) {
+            append(concat(parts...));
+        }
+    }
+    // Ends the program at the player's request: nothing more of the game runs.
+    void end_program();
+
+    const Catalogue& cat_;
+    Table& table_;
+    Random random_;
+    std::filesystem::path folder_;
+    GameState s_;
+    std::array<ImageRow, 2> game_state_{};
+    bool ended_ = false;
+};
+
+double science_points(const std::array<int, 3>& counts);
+
+}  // namespace karvelon

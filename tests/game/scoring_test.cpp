@@ -1,0 +1,7 @@
+#include <gtest/gtest.h>
+
+#include "game/position.h"
+
+namespace karvelon {
+namespace {}  // namespace
+}  // namespace karvelon
