@@ -110,6 +110,9 @@ private:
     }
     // Ends the program at the player's request: nothing more of the game runs.
     void end_program();
+    // Ends the age that the turn left open for the human's free build; false once the program
+    // ends.
+    bool end_age_after_free_build();
 
     const Catalogue& cat_;
     Table& table_;
@@ -118,6 +121,9 @@ private:
     GameState s_;
     std::array<ImageRow, 2> game_state_{};
     bool ended_ = false;
+    // The turn's own scratch lists of solutions, kept to spare the trials a 16 KB table each.
+    Solutions move_solutions_{};
+    Solutions click_solutions_{};
 };
 
 double science_points(const std::array<int, 3>& counts);
