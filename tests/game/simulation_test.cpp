@@ -1,7 +1,168 @@
+// Whole games, headless, from many seeds and for every player count, with the game's
+// invariants checked after every decision of the human's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
+#include "game/autoplay.h"
 #include "game/position.h"
 
 namespace karvelon {
-namespace {}  // namespace
+namespace {
+
+using CardCount = std::map<CardId, int>;
+
+void add_list(CardCount& count, std::span<const CardId> list) {
+    for (const CardId c : list) {
+        if (c == kEnd) {
+            break;
+        }
+        ++count[c];
+    }
+}
+
+class WholeGame {
+public:
+    WholeGame(int players, std::uint64_t seed)
+        : play_(test_catalogue(), players, seed, folder_.path(),
+                seed % 2 == 0 ? HumanPolicy::kBuildFirst : HumanPolicy::kWonderFirst),
+          label_(std::to_string(players) + " players, seed " + std::to_string(seed)) {}
+
+    void run() {
+        play_.start();
+        note_deal();
+        check_turn();
+        int steps = 0;
+        play_.play_to_end([&] {
+            ++steps;
+            ASSERT_LT(steps, 60) << label_;
+            if (s().current_age != age_seen_ && s().current_age <= kLastAge) {
+                note_deal();
+            }
+            check_turn();
+        });
+        check_final_scores();
+    }
+
+private:
+    GameState& s() { return play_.game().state(); }
+
+    // Packs right after a deal: every card of the age is in them.
+    void note_deal() {
+        age_seen_ = s().current_age;
+        for (int k = 0; k < s().num_players; ++k) {
+            add_list(dealt_, s().packs[k]);
+        }
+    }
+
+    void check_turn() {
+        Game& game = play_.game();
+        const int n = s().num_players;
+        SCOPED_TRACE(label_ + ", age " + std::to_string(s().current_age));
+
+        // Every dealt card is in a pack, built, discarded or used up for a stage.
+        CardCount held;
+        int stages = 0;
+        for (int k = 0; k < n; ++k) {
+            add_list(held, s().packs[k]);
+        }
+        add_list(held, s().discards);
+        for (int p = 0; p < n; ++p) {
+            ASSERT_GT(s().picks[p][0], kLastRealCard) << "player " << p << " lost its board's resource";
+            add_list(held, std::span<const CardId>(s().picks[p]).subspan(1));
+            stages += s().wonder_stages_built[p];
+            EXPECT_GE(s().coins[p], 0) << "player " << p;
+        }
+        int unaccounted = 0;
+        for (const auto& [id, copies] : dealt_) {
+            const int found = held.count(id) != 0 ? held[id] : 0;
+            ASSERT_LE(found, copies) << "card " << id << " appears more often than it was dealt";
+            unaccounted += copies - found;
+            held.erase(id);
+        }
+        ASSERT_TRUE(held.empty()) << "card " << held.begin()->first << " was never dealt";
+        EXPECT_EQ(unaccounted, stages);
+
+        // The packs in play hold the same number of cards, but for a seventh card of Babylon.
+        const int babylon = game.get_babylon_pack();
+        for (int k = 0; k < n; ++k) {
+            const int expected = babylon >= 0 ? (k == babylon ? 1 : 0) : row_length(s().packs, 0);
+            EXPECT_EQ(row_length(s().packs, k), expected) << "pack " << k;
+        }
+
+        // An image copied and restored gives the same game.
+        const GameState before = s();
+        game.copy_game_state(1);
+        game.restore_game_state(1);
+        EXPECT_EQ(s(), before);
+
+        // The opponents choose the same moves twice on one position, and leave it as it was.
+        game.make_ai_selections();
+        const auto chosen = s().selection;
+        game.make_ai_selections();
+        EXPECT_EQ(s().selection, chosen);
+        EXPECT_EQ(s(), before);
+
+        // A save then a load gives the same game (a load closes a pending free build).
+        if (s().phase != kPhaseFreeBuild) {
+            game.save_game();
+            game.load_game("save.txt");
+            EXPECT_EQ(s(), before);
+            EXPECT_TRUE(play_.table().messages.empty())
+                << (play_.table().messages.empty() ? "" : play_.table().messages.front());
+        }
+    }
+
+    void check_final_scores() {
+        Game& game = play_.game();
+        ASSERT_TRUE(play_.over()) << label_;
+        ASSERT_EQ(s().current_age, 4) << label_;
+        ASSERT_EQ(play_.table().questions.size(), 1u) << label_;
+        const std::string& message = play_.table().questions.front();
+        double best = -1e9;
+        for (int p = 0; p < s().num_players; ++p) {
+            const double total = game.get_total_score(p);
+            best = std::max(best, total);
+            const std::string line = s().player_name[p] + "'s Score: " + whole_number(total) + " (";
+            EXPECT_NE(message.find(line), std::string::npos) << label_ << ": no line " << line;
+        }
+        EXPECT_NE(message.find(" with " + whole_number(best) + " points.\r"), std::string::npos)
+            << label_ << ": " << message;
+        EXPECT_TRUE(message.ends_with("\rPlay Again?")) << label_;
+    }
+
+    TempFolder folder_;
+    Autoplay play_;
+    std::string label_;
+    CardCount dealt_;
+    int age_seen_ = 0;
+};
+
+TEST(Simulation, WholeGamesKeepEveryInvariant) {
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        for (int players = 3; players <= 7; ++players) {
+            WholeGame game(players, seed * 7919 + static_cast<std::uint64_t>(players));
+            game.run();
+            if (::testing::Test::HasFatalFailure()) {
+                return;
+            }
+        }
+    }
+}
+
+TEST(Simulation, TheSameSeedPlaysTheSameGame) {
+    TempFolder a_folder, b_folder;
+    Autoplay a(test_catalogue(), 5, 99, a_folder.path());
+    Autoplay b(test_catalogue(), 5, 99, b_folder.path());
+    a.start();
+    b.start();
+    a.play_to_end();
+    b.play_to_end();
+    EXPECT_EQ(a.game().state(), b.game().state());
+    EXPECT_EQ(a.table().log, b.table().log);
+    EXPECT_EQ(a.table().questions, b.table().questions);
+}
+
+}  // namespace
 }  // namespace karvelon
