@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <random>
 
@@ -30,6 +31,119 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
+}
+
+GameState image_items(const GameState& s) {
+    const auto copy_list = [](const auto& from, auto& to) {
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            to[i] = from[i];
+            if (from[i] == kEnd) {
+                break;
+            }
+        }
+    };
+    GameState t;
+    for (int p = 0; p < s.num_players && p < kMaxPlayers; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        copy_list(s.picks[i], t.picks[i]);
+        copy_list(s.packs[i], t.packs[i]);
+        std::copy_n(s.military_tokens[i].begin(), kStoredTokens, t.military_tokens[i].begin());
+        t.player_wonder[i] = s.player_wonder[i];
+        t.wonder_stages_built[i] = s.wonder_stages_built[i];
+        t.coins[i] = s.coins[i];
+    }
+    copy_list(s.discards, t.discards);
+    t.num_players = s.num_players;
+    t.current_age = s.current_age;
+    t.human_pack = s.human_pack;
+    t.free_build_used = s.free_build_used;
+    return t;
+}
+
+namespace {
+
+template <typename Range>
+void print_list(std::ostream& out, const Range& list) {
+    out << '[';
+    for (const auto value : list) {
+        if (value == kEnd) {
+            break;
+        }
+        out << value << ' ';
+    }
+    out << ']';
+}
+
+template <typename Range>
+void print_all(std::ostream& out, const Range& values) {
+    out << '(';
+    for (const auto value : values) {
+        out << value << ' ';
+    }
+    out << ')';
+}
+
+}  // namespace
+
+void PrintTo(const GameState& s, std::ostream* out) {
+    std::ostream& o = *out;
+    o << "\n  players " << s.num_players << ", age " << s.current_age << ", human_pack "
+      << s.human_pack << ", middle " << s.middle_player << ", ai_mode " << s.ai_mode
+      << ", free_build_used " << s.free_build_used << ", halik " << s.halik << ", delayed "
+      << s.delayed_halik << ", phase \"" << s.phase << "\", solution_count " << s.solution_count;
+    for (int p = 0; p < kMaxPlayers; ++p) {
+        o << "\n  player " << p << " \"" << s.player_name[p] << "\": wonder " << s.player_wonder[p]
+          << "/" << s.wonder_stages_built[p] << ", coins " << s.coins[p] << ", selection "
+          << s.selection[p] << ", tokens ";
+        print_all(o, s.military_tokens[p]);
+        o << ", picks ";
+        print_list(o, s.picks[p]);
+    }
+    for (int k = 0; k < kPackRows; ++k) {
+        o << "\n  pack " << k << ' ';
+        print_all(o, s.packs[k]);
+    }
+    o << "\n  discards ";
+    print_list(o, s.discards);
+    o << "\n  military_points ";
+    print_all(o, s.military_points);
+}
+
+namespace {
+
+template <std::size_t N>
+void clear_past_end(std::array<CardId, N>& list) {
+    const auto n = static_cast<std::size_t>(list_length(list));
+    for (std::size_t i = n + 1; i < N; ++i) {
+        list[i] = 0;
+    }
+}
+
+}  // namespace
+
+GameState played_part(const GameState& state) {
+    GameState s = state;
+    for (int p = 0; p < kMaxPlayers; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        if (p < s.num_players) {
+            clear_past_end(s.picks[i]);
+            clear_past_end(s.packs[i]);
+            s.military_tokens[i][kStoredTokens] = 0;
+        } else {
+            s.picks[i] = {};
+            s.player_wonder[i] = 0;
+            s.wonder_stages_built[i] = 0;
+            s.military_tokens[i] = {};
+            s.coins[i] = 0;
+        }
+        s.selection[i] = 0;
+    }
+    for (int k = s.num_players; k < kPackRows; ++k) {
+        s.packs[static_cast<std::size_t>(k)] = {};
+    }
+    clear_past_end(s.discards);
+    s.solution_count = 0;
+    return s;
 }
 
 namespace {
@@ -65,7 +179,9 @@ Position& Position::wonder(int player, WonderId w, int stages) {
     s.player_wonder[p] = w;
     s.wonder_stages_built[p] = static_cast<std::int16_t>(stages);
     s.picks[p][0] = kEnd;
-    add_to_row(s.picks, player, test_catalogue().find_card(test_catalogue().wonder_resource[static_cast<std::size_t>(w)]));
+    add_to_row(
+        s.picks, player,
+        test_catalogue().find_card(test_catalogue().wonder_resource[static_cast<std::size_t>(w)]));
     return *this;
 }
 

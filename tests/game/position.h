@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -20,24 +21,36 @@ const Catalogue& test_catalogue();
 // The id of the first card of that name; fails the test when there is none.
 CardId card(std::string_view name);
 
+// How failing tests show a game state: the fields that differ from a default one, readably.
+void PrintTo(const GameState& state, std::ostream* out);
+
+// The game a state holds, for comparing two states: its lists without whatever lies past their end
+// marks, only the players and packs in play, and none of the scratch values that the opponents'
+// trials leave behind (`selection`, `solution_count`).
+GameState played_part(const GameState& state);
+
 // A fresh empty folder under the system's temporary folder, removed again at the end.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
+
+// The state reduced to the items of the game-state image: the lists up to their end marks and
+// the four saved variables; everything else is left at its default.
+GameState image_items(const GameState& s);
 
 // A position with `players` players in age `age`: player names set, every player on "The
 // Pyramids of Giza (A)" (no ability) with its "Stone" first in its built cards, 3 coins,
 // empty packs, an empty discard pile, the human holding pack 0, nothing pending.
 class Position {
-public:
+  public:
     explicit Position(int players, int age = 1, std::uint64_t seed = 1);
 
     // Board w with `stages` built; the player's built cards restart with w's pseudo-card.

@@ -1,7 +1,411 @@
+// The saved game: the file format, save0.txt, loading, and the files and folders refused.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
 
 #include "game/position.h"
 
 namespace karvelon {
-namespace {}  // namespace
+namespace {
+
+namespace fs = std::filesystem;
+
+using Items = std::vector<int>;
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_file(const fs::path& path, std::string_view text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+std::string to_text(const Items& items) {
+    std::string text;
+    for (const int v : items) {
+        text += std::to_string(v) + "\r\n";
+    }
+    return text;
+}
+
+std::vector<std::string> folder_listing(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Age 2 of a game of three. Built cards are kept in sorted order, as the redraw after a load
+// leaves them.
+void make_game(Position& pos) {
+    pos.wonder(0, 0, 1).build_ids(0, {0, 30}).coins(0, 5);
+    pos.wonder(1, 5, 0).build_ids(1, {1}).coins(1, 0);
+    pos.coins(2, 11);
+    pos.pack_ids(0, {34, 35, 36, 47, 48});
+    pos.pack_ids(1, {10, 11, 12, 13, 49});
+    pos.pack_ids(2, {25, 27, 29, 58, 59});
+    pos.s.military_tokens[0] = {1, -1, 0, 0, 0, 0, 0};
+    pos.s.military_tokens[1] = {-1, 1, 0, 0, 0, 0, 0};
+    pos.discards({10, 20, 33});
+    pos.s.human_pack = 1;
+    pos.s.free_build_used = 1;
+}
+
+// Where make_game's items lie in its image of 69.
+constexpr int kImageLength = 69;
+constexpr int kPicks0 = 0;    // L = 3, then Ore, Lumber Yard, Pawnshop, -1
+constexpr int kPack0 = 5;     // M = 5, five cards, -1
+constexpr int kTokens0 = 12;  // six conflict results
+constexpr int kWonder0 = 18;
+constexpr int kStages0 = 19;
+constexpr int kCoins0 = 20;
+constexpr int kDiscards = 60;  // D = 3, three cards, -1
+constexpr int kNumPlayers = 65;
+constexpr int kAge = 66;
+constexpr int kHumanPack = 67;
+constexpr int kFreeBuildUsed = 68;
+
+Items saved_items(Position& pos) {
+    const int k = pos.game.copy_game_state(0);
+    const ImageRow& g = pos.game.image(0);
+    return {g.begin(), g.begin() + k};
+}
+
+TEST(Save, FileHoldsTheImageOneItemPerLine) {
+    Position pos(3, 2);
+    make_game(pos);
+    pos.game.save_game();
+    const std::string text = read_file(pos.folder.path() / "save.txt");
+    const Items items = saved_items(pos);
+    ASSERT_EQ(items.size(), static_cast<std::size_t>(kImageLength));
+    EXPECT_EQ(text, to_text(items));
+    EXPECT_EQ(text.substr(0, 19), "3\r\n79\r\n0\r\n30\r\n-1\r\n5");
+    EXPECT_TRUE(pos.table.messages.empty());
+}
+
+TEST(Save, SaveZeroKeepsTheSaveBefore) {
+    Position pos(3, 2);
+    make_game(pos);
+    const fs::path folder = pos.folder.path();
+
+    pos.game.save_game();
+    EXPECT_EQ(folder_listing(folder), std::vector<std::string>{"save.txt"});
+    const std::string first = read_file(folder / "save.txt");
+
+    pos.coins(0, 9);
+    pos.game.save_game();
+    const std::string second = read_file(folder / "save.txt");
+    EXPECT_NE(first, second);
+    EXPECT_EQ(read_file(folder / "save0.txt"), first);
+    // No temporary file is left behind.
+    EXPECT_EQ(folder_listing(folder), (std::vector<std::string>{"save.txt", "save0.txt"}));
+
+    pos.coins(0, 10);
+    pos.game.save_game();
+    EXPECT_EQ(read_file(folder / "save0.txt"), second);
+    EXPECT_TRUE(pos.table.messages.empty());
+
+    // U loads the save before and changes neither file; loading it again gives the same game.
+    const std::string last = read_file(folder / "save.txt");
+    pos.game.load_game("save0.txt");
+    EXPECT_EQ(pos.s.coins[0], 9);
+    pos.coins(0, 1);
+    pos.game.load_game("save0.txt");
+    EXPECT_EQ(pos.s.coins[0], 9);
+    EXPECT_EQ(read_file(folder / "save0.txt"), second);
+    EXPECT_EQ(read_file(folder / "save.txt"), last);
+    EXPECT_TRUE(pos.table.messages.empty());
+}
+
+TEST(Save, LoadGivesBackTheSavedGame) {
+    Position pos(3, 2);
+    make_game(pos);
+    pos.game.save_game();
+    const GameState saved = image_items(pos.s);
+
+    pos.game.append("Human builds Altar");
+    pos.build_ids(0, {40, 41}).build_ids(2, {77});
+    pos.pack_ids(0, {}).pack_ids(1, {1, 2, 3, 4, 5, 6, 7});
+    pos.wonder(1, 13, 4).coins(2, 0);
+    pos.s.military_tokens[2] = {5, 5, 5, 5, 5, 5, 0};
+    pos.discards({});
+    pos.s.current_age = 3;
+    pos.s.human_pack = 0;
+    pos.s.free_build_used = 0;
+    // Outside the saved game: kept, except the phase.
+    pos.s.middle_player = 2;
+    pos.s.halik = 1;
+    pos.s.delayed_halik = 2;
+    pos.s.phase = "halik";
+    pos.table.discard_label = "old";
+    pos.table.wonder_shown = 7;
+    const int refreshes = pos.table.refresh_calls;
+    const int pack_draws = pos.table.show_packs_calls;
+
+    pos.game.load_game("save.txt");
+    EXPECT_TRUE(pos.table.messages.empty());
+    EXPECT_TRUE(image_items(pos.s) == saved);
+    EXPECT_TRUE(pos.table.log.empty());
+    EXPECT_EQ(pos.s.phase, "");
+    EXPECT_EQ(pos.s.middle_player, 2);
+    EXPECT_EQ(pos.s.halik, 1);
+    EXPECT_EQ(pos.s.delayed_halik, 2);
+    EXPECT_EQ(pos.s.ai_mode, 0);
+    EXPECT_EQ(pos.table.refresh_calls, refreshes + 1);
+    EXPECT_EQ(pos.table.show_packs_calls, pack_draws + 1);
+    EXPECT_EQ(pos.table.discard_label, "Discard: 1/1/1");
+    EXPECT_EQ(pos.table.wonder_lines, (std::vector<std::string>{"Human's Wonder (Stage 1 of 3)",
+                                                                "AI1's Wonder (Stage 0 of 3)",
+                                                                "AI2's Wonder (Stage 0 of 3)"}));
+    EXPECT_EQ(pos.table.wonder_line, 0);
+    EXPECT_EQ(pos.table.wonder_shown, 0);
+}
+
+TEST(Save, LoadReadsEveryWayOfWritingTheLines) {
+    struct Case {
+        const char* name;
+        std::string (*text)(const Items& items);
+    };
+    const Case cases[] = {
+        {"as saved", [](const Items& items) { return to_text(items); }},
+        {"no final line break",
+         [](const Items& items) {
+             std::string text = to_text(items);
+             text.resize(text.size() - 2);
+             return text;
+         }},
+        {"line feeds only",
+         [](const Items& items) {
+             std::string text;
+             for (const int v : items) {
+                 text += std::to_string(v) + "\n";
+             }
+             return text;
+         }},
+        {"blanks around the numbers",
+         [](const Items& items) {
+             std::string text;
+             for (const int v : items) {
+                 text += "  " + std::to_string(v) + " \t\r\n";
+             }
+             return text;
+         }},
+        {"extra lines after the image",
+         [](const Items& items) { return to_text(items) + "7\r\n-1\r\n12\r\n"; }},
+        {"lines past the 10001 that are read",
+         [](const Items& items) {
+             Items longer = items;
+             longer.resize(kImageCapacity, 0);
+             return to_text(longer) + "not read\r\n";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Position pos(3, 2);
+        make_game(pos);
+        const GameState saved = image_items(pos.s);
+        write_file(pos.folder.path() / "save.txt", c.text(saved_items(pos)));
+        pos.coins(0, 30).pack_ids(0, {});
+        pos.game.load_game("save.txt");
+        EXPECT_TRUE(pos.table.messages.empty());
+        EXPECT_TRUE(image_items(pos.s) == saved);
+    }
+}
+
+std::string with_line(const Items& items, int index, std::string_view line) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        text += (static_cast<int>(i) == index ? std::string(line) : std::to_string(items[i]));
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string changed(Items items, int index, int value) {
+    items[static_cast<std::size_t>(index)] = value;
+    return to_text(items);
+}
+
+// A list of `index`'s length made `length` long with more cards of id 1.
+std::string lengthened(Items items, int index, int length) {
+    const int old = items[static_cast<std::size_t>(index)];
+    items[static_cast<std::size_t>(index)] = length;
+    items.insert(items.begin() + index + 1, static_cast<std::size_t>(length - old), 1);
+    return to_text(items);
+}
+
+TEST(Save, DamagedFilesAreRefusedAndTheGameGoesOn) {
+    struct Case {
+        const char* name;
+        std::string (*text)(const Items& items);
+    };
+    const Case cases[] = {
+        {"empty file", [](const Items&) { return std::string(); }},
+        {"one line short",
+         [](const Items& items) { return to_text(Items(items.begin(), items.end() - 1)); }},
+        {"half the file",
+         [](const Items& items) { return to_text(Items(items.begin(), items.begin() + 35)); }},
+        {"a word", [](const Items& items) { return with_line(items, kCoins0, "five"); }},
+        {"a fraction", [](const Items& items) { return with_line(items, kCoins0, "1.5"); }},
+        {"two numbers on a line",
+         [](const Items& items) { return with_line(items, kCoins0, "1 2"); }},
+        {"a blank line", [](const Items& items) { return with_line(items, kCoins0, " "); }},
+        {"a sign alone", [](const Items& items) { return with_line(items, kCoins0, "-"); }},
+        {"above 16 bits", [](const Items& items) { return with_line(items, kCoins0, "32768"); }},
+        {"below 16 bits", [](const Items& items) { return with_line(items, kTokens0, "-32769"); }},
+        {"far beyond 16 bits",
+         [](const Items& items) { return with_line(items, kCoins0, "99999999999999999999"); }},
+        {"built cards beyond their table",
+         [](const Items& items) { return lengthened(items, kPicks0, kPickSlots); }},
+        {"pack beyond its table",
+         [](const Items& items) { return lengthened(items, kPack0, kPackSlots); }},
+        {"discard pile beyond its table",
+         [](const Items& items) { return lengthened(items, kDiscards, kDiscardSlots); }},
+        {"negative length", [](const Items& items) { return changed(items, kPack0, -3); }},
+        {"card id past the catalogue",
+         [](const Items& items) { return changed(items, kPicks0 + 2, kNumCatalogued); }},
+        {"negative card id", [](const Items& items) { return changed(items, kPack0 + 1, -2); }},
+        {"list without its end mark",
+         [](const Items& items) { return changed(items, kPicks0 + 4, 5); }},
+        {"unknown board", [](const Items& items) { return changed(items, kWonder0, 14); }},
+        {"more stages than the board has",
+         [](const Items& items) { return changed(items, kStages0, 4); }},
+        {"negative coins", [](const Items& items) { return changed(items, kCoins0, -1); }},
+        {"unknown conflict result", [](const Items& items) { return changed(items, kTokens0, 7); }},
+        {"two players stored", [](const Items& items) { return changed(items, kNumPlayers, 2); }},
+        {"eight players stored", [](const Items& items) { return changed(items, kNumPlayers, 8); }},
+        {"age 0", [](const Items& items) { return changed(items, kAge, 0); }},
+        {"age 4", [](const Items& items) { return changed(items, kAge, 4); }},
+        {"human's pack not in play",
+         [](const Items& items) { return changed(items, kHumanPack, 3); }},
+        {"free build flag 2", [](const Items& items) { return changed(items, kFreeBuildUsed, 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Position pos(3, 2);
+        make_game(pos);
+        pos.game.save_game();
+        const Items items = saved_items(pos);
+        ASSERT_EQ(items.size(), static_cast<std::size_t>(kImageLength));
+        ASSERT_EQ(items[kNumPlayers], 3);
+        write_file(pos.folder.path() / "save.txt", c.text(items));
+        pos.game.append("Human builds Altar");
+        pos.s.phase = "halik";
+
+        const GameState state = pos.s;
+        const ImageRow row0 = pos.game.image(0);
+        const HeadlessTable table = pos.table;
+        pos.game.load_game("save.txt");
+        ASSERT_EQ(pos.table.messages.size(), 1u);
+        EXPECT_EQ(pos.table.messages[0].rfind("Cannot load save.txt: ", 0), 0u)
+            << pos.table.messages[0];
+        EXPECT_TRUE(pos.s == state);
+        EXPECT_TRUE(pos.game.image(0) == row0);
+        EXPECT_EQ(pos.table.log, table.log);
+        EXPECT_EQ(pos.table.refresh_calls, table.refresh_calls);
+        EXPECT_EQ(pos.table.show_packs_calls, table.show_packs_calls);
+        EXPECT_EQ(pos.table.wonder_lines, table.wonder_lines);
+        EXPECT_EQ(pos.table.discard_label, table.discard_label);
+    }
+}
+
+TEST(Save, MissingFilesAreRefused) {
+    Position pos(3, 2);
+    make_game(pos);
+    pos.game.append("Human builds Altar");
+    fs::create_directory(pos.folder.path() / "save0.txt");
+    const GameState state = pos.s;
+    pos.game.load_game("save.txt");
+    pos.game.load_game("save0.txt");
+    EXPECT_EQ(pos.table.messages.size(), 2u);
+    EXPECT_TRUE(pos.s == state);
+    EXPECT_EQ(pos.table.log, std::vector<std::string>{"Human builds Altar"});
+}
+
+TEST(Save, GameOfAnotherPlayerCountLoads) {
+    const std::pair<int, int> counts[] = {{3, 7}, {7, 3}, {5, 4}, {4, 6}, {6, 5}};
+    for (const auto& [saved_count, current] : counts) {
+        SCOPED_TRACE(testing::Message() << saved_count << " players loaded into " << current);
+        Position from(saved_count, 3);
+        for (int p = 0; p < saved_count; ++p) {
+            const auto c = static_cast<CardId>(4 * p);
+            from.wonder(p, static_cast<WonderId>(2 * p), 1).build_ids(p, {c}).coins(p, p + 1);
+            from.pack_ids(p, {c, static_cast<CardId>(c + 1), static_cast<CardId>(c + 2)});
+        }
+        from.discards({60, 61});
+        from.s.human_pack = static_cast<std::int16_t>(saved_count - 1);
+        from.game.save_game();
+
+        Position to(current, 1);
+        to.s.middle_player = static_cast<std::int16_t>(current - 1);
+        fs::copy_file(from.folder.path() / "save.txt", to.folder.path() / "save.txt");
+        to.game.load_game("save.txt");
+        EXPECT_TRUE(to.table.messages.empty());
+        EXPECT_EQ(to.s.num_players, saved_count);
+        EXPECT_TRUE(image_items(to.s) == image_items(from.s));
+        ASSERT_EQ(to.table.wonder_lines.size(), static_cast<std::size_t>(saved_count));
+        EXPECT_EQ(to.table.wonder_lines[0], "Human's Wonder (Stage 1 of 3)");
+        EXPECT_EQ(to.table.wonder_lines[1], "AI1's Wonder (Stage 1 of 3)");
+        // The middle panel shows a player of the loaded game.
+        EXPECT_LT(to.s.middle_player, saved_count);
+        EXPECT_EQ(to.s.middle_player, current - 1 < saved_count ? current - 1 : 0);
+    }
+}
+
+TEST(Save, SaveThatCannotBeWrittenGivesOneMessage) {
+    struct Case {
+        const char* name;
+        void (*spoil)(const fs::path& folder);
+        bool new_save_written;
+    };
+    const Case cases[] = {
+        {"folder gone, a file in its place",
+         [](const fs::path& folder) {
+             fs::remove_all(folder);
+             write_file(folder, "not a folder");
+         },
+         false},
+        {"save.txt is a folder",
+         [](const fs::path& folder) { fs::create_directory(folder / "save.txt"); }, false},
+        {"save0.txt is a folder",
+         [](const fs::path& folder) {
+             write_file(folder / "save.txt", "1\r\n");
+             fs::create_directory(folder / "save0.txt");
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Position pos(3, 2);
+        make_game(pos);
+        const fs::path folder = pos.folder.path();
+        c.spoil(folder);
+        const GameState state = pos.s;
+        const std::vector<std::string> listing =
+            fs::is_directory(folder) ? folder_listing(folder) : std::vector<std::string>{};
+
+        pos.game.save_game();
+        EXPECT_EQ(pos.table.messages.size(), 1u);
+        EXPECT_TRUE(pos.s == state);
+        if (fs::is_directory(folder)) {
+            EXPECT_EQ(folder_listing(folder), listing);
+        }
+        if (c.new_save_written) {
+            EXPECT_EQ(read_file(folder / "save.txt"), to_text(saved_items(pos)));
+        }
+        // The game goes on, and every save that fails says so once.
+        pos.game.make_ai_selections();
+        pos.game.save_game();
+        EXPECT_EQ(pos.table.messages.size(), 2u);
+    }
+}
+
+}  // namespace
 }  // namespace karvelon

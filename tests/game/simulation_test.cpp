@@ -92,23 +92,23 @@ private:
         }
 
         // An image copied and restored gives the same game.
-        const GameState before = s();
+        const GameState before = played_part(s());
         game.copy_game_state(1);
         game.restore_game_state(1);
-        EXPECT_EQ(s(), before);
+        EXPECT_EQ(played_part(s()), before);
 
         // The opponents choose the same moves twice on one position, and leave it as it was.
         game.make_ai_selections();
         const auto chosen = s().selection;
         game.make_ai_selections();
         EXPECT_EQ(s().selection, chosen);
-        EXPECT_EQ(s(), before);
+        EXPECT_EQ(played_part(s()), before);
 
         // A save then a load gives the same game (a load closes a pending free build).
         if (s().phase != kPhaseFreeBuild) {
             game.save_game();
             game.load_game("save.txt");
-            EXPECT_EQ(s(), before);
+            EXPECT_EQ(played_part(s()), before);
             EXPECT_TRUE(play_.table().messages.empty())
                 << (play_.table().messages.empty() ? "" : play_.table().messages.front());
         }
