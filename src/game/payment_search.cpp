@@ -68,6 +68,15 @@ struct Search {
     int new_row() { return supply_count < kSupplyRows ? supply_count++ : kSupplyRows; }
 };
 
+// The used part of a row of built cards, as row_length counts it, without leaving this file.
+int built_count(const std::array<CardId, kPickSlots>& row) {
+    int n = 0;
+    while (n < kPickSlots && row[static_cast<std::size_t>(n)] != kEnd) {
+        ++n;
+    }
+    return n;
+}
+
 // True when a kept solution owes no more than these amounts to either neighbour. Every path below
 // then ends in a solution that the dominance rule drops, since such a kept solution is only ever
 // replaced by one that owes less still.
@@ -181,6 +190,11 @@ PaymentLookup PaymentLookup::from(const Catalogue& catalogue) {
         lookup.name_key[c] = static_cast<std::int16_t>(i);
         lookup.chain_key[c] = {kEnd, kEnd};
         lookup.yellow[c] = catalogue.card_color[c] == "Yellow";
+        for (std::size_t r = 0; r < kNumResources; ++r) {
+            if (catalogue.card_production[c][r] > 0) {
+                lookup.produces[c] = static_cast<std::uint8_t>(lookup.produces[c] | (1u << r));
+            }
+        }
         if (i >= kNumCatalogued) {
             continue;
         }
@@ -207,7 +221,7 @@ int Game::get_payment_solutions(Solutions& solutions, int player, int stage, int
     const auto p = static_cast<std::size_t>(player);
     const PaymentLookup& ids = payment_lookup_;
     const auto& own = s_.picks[p];
-    const int own_count = row_length(s_.picks, player);
+    const int own_count = built_count(own);
     const WonderId board = s_.player_wonder[p];
     const int stages_built = s_.wonder_stages_built[p];
 
@@ -259,48 +273,62 @@ int Game::get_payment_solutions(Solutions& solutions, int player, int stage, int
         }
     }
     int units = 0;
-    for (const std::int16_t n : need) {
-        units += n > 0 ? n : 0;
+    unsigned needed = 0;
+    for (std::size_t r = 0; r < kNumResources; ++r) {
+        if (need[r] > 0) {
+            units += need[r];
+            needed |= 1u << r;
+        }
     }
     if (units == 0) {
         solutions[0] = PaymentSolution::free();
         return 1;
     }
 
-    // Supply rows: own either-or cards, own Lighthouse, then each neighbour's cards.
+    // Supply rows: own either-or cards, own Lighthouse, then each neighbour's cards. A row that
+    // offers nothing needed can never be taken, so it is left out and its offers of unneeded
+    // resources too; the rows kept stay in their order, which is all the search reads of them.
+    const auto offer_needed = [&](int row, int r, int price, int owner) {
+        if ((needed >> r) & 1u) {
+            search.offer(row, r, price, owner);
+        }
+    };
     for (int k = 0; k < own_count; ++k) {
         const auto c = static_cast<std::size_t>(own[static_cast<std::size_t>(k)]);
-        if (cat_.card_is_choice[c] == 1) {
+        if (cat_.card_is_choice[c] == 1 && (ids.produces[c] & needed) != 0) {
             const int row = search.new_row();
             for (int r = 0; r < kNumResources; ++r) {
                 if (cat_.card_production[c][static_cast<std::size_t>(r)] > 0) {
-                    search.offer(row, r, 0, player);
+                    offer_needed(row, r, 0, player);
                 }
             }
         }
     }
-    if ((board == kLighthouseB && stages_built >= 1) ||
-        (board == kLighthouseA && stages_built >= 2)) {
+    constexpr unsigned kRawMaterials = 0x0F;
+    constexpr unsigned kGoods = 0x70;
+    if (((board == kLighthouseB && stages_built >= 1) ||
+         (board == kLighthouseA && stages_built >= 2)) &&
+        (needed & kRawMaterials) != 0) {
         const int row = search.new_row();
         for (const int r : {kWood, kStone, kClay, kOre}) {
-            search.offer(row, r, 0, player);
+            offer_needed(row, r, 0, player);
         }
     }
-    if (board == kLighthouseB && stages_built >= 2) {
+    if (board == kLighthouseB && stages_built >= 2 && (needed & kGoods) != 0) {
         const int row = search.new_row();
         for (const int r : {kCloth, kGlass, kPapyrus}) {
-            search.offer(row, r, 0, player);
+            offer_needed(row, r, 0, player);
         }
     }
     const bool olympia_b = board == kOlympiaB && stages_built >= 1;
     const auto add_neighbour = [&](int neighbour, bool trading_post) {
         const auto q = static_cast<std::size_t>(neighbour);
-        const int cards = row_length(s_.picks, neighbour);
+        const int cards = built_count(s_.picks[q]);
         const int raw_price = trading_post || olympia_b ? kCheapPrice : kFullPrice;
         const int good_price = marketplace ? kCheapPrice : kFullPrice;
         for (int k = 0; k < cards; ++k) {
             const auto c = static_cast<std::size_t>(s_.picks[q][static_cast<std::size_t>(k)]);
-            if (ids.yellow[c]) {
+            if (ids.yellow[c] || (ids.produces[c] & needed) == 0) {
                 continue;
             }
             int row = search.supply_count;
@@ -311,9 +339,9 @@ int Game::get_payment_solutions(Solutions& solutions, int player, int stage, int
                     continue;
                 }
                 const int price = r < kFirstGood ? raw_price : good_price;
-                search.offer(row, r, price, neighbour);
+                offer_needed(row, r, price, neighbour);
                 for (int u = 1; u < units_made; ++u) {
-                    search.offer(++row, r, price, neighbour);
+                    offer_needed(++row, r, price, neighbour);
                 }
                 offered = true;
             }
@@ -353,7 +381,7 @@ int Game::get_payment_solutions(Solutions& solutions, int player, int stage, int
 
 int Game::find_card_in_picks(int player, CardId card) const {
     const auto& row = s_.picks[static_cast<std::size_t>(player)];
-    const int n = row_length(s_.picks, player);
+    const int n = built_count(row);
     for (int k = 0; k < n; ++k) {
         if (row[static_cast<std::size_t>(k)] == card) {
             return k;

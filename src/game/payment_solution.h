@@ -68,6 +68,8 @@ struct PaymentLookup {
     // card_chain columns 1 and 2 as name keys; -1 for an empty or unknown name.
     std::array<std::array<std::int16_t, 2>, kCardCapacity> chain_key{};
     std::array<bool, kCardCapacity> yellow{};
+    // Bit r set when the card produces resource r.
+    std::array<std::uint8_t, kCardCapacity> produces{};
     CardId west_trading_post = kEnd;
     CardId east_trading_post = kEnd;
     CardId marketplace = kEnd;

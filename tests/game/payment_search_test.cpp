@@ -67,10 +67,20 @@ struct ExampleCase {
 TEST(PaymentSearch, WorkedExampleAndItsVariations) {
     const ExampleCase cases[] = {
         {"the example", 0, 4, 0, false, "Temple", {"1313", "1311", "2111", "0: Olympia"}},
-        {"2 coins: row 3 leaves no budget", 0, 2, 0, false, "Temple",
+        {"2 coins: row 3 leaves no budget",
+         0,
+         2,
+         0,
+         false,
+         "Temple",
          {"1313", "1311", "0: Olympia"}},
         {"free build spent", 0, 4, 1, false, "Temple", {"1313", "1311", "2111"}},
-        {"own Clay Pit drops every bought Clay", 0, 4, 0, true, "Temple",
+        {"own Clay Pit drops every bought Clay",
+         0,
+         4,
+         0,
+         true,
+         "Temple",
          {"0013", "0011", "0: Olympia"}},
         {"a single 00 keeps the free build out", 0, 4, 0, true, "Guard Tower", {"00"}},
         {"a computer's single 02 does not", 2, 4, 0, true, "Guard Tower", {"02", "0: Olympia"}},
@@ -96,7 +106,7 @@ struct Case {
     std::function<void(Position&)> setup;
     int stage;  // kCard, or the stage to build
     const char* target;
-    Texts want;  // empty: the build is impossible
+    Texts want;            // empty: the build is impossible
     bool searched = true;  // false: an early answer, solution_count keeps its value
 };
 
@@ -113,30 +123,63 @@ void check(const Case& c, int players = 4, int builder = 0) {
 TEST(PaymentSearch, AdmissionComesFirstInItsOrder) {
     const Case cases[] = {
         {"an owned name beats a chain to it",
-         [](Position& p) { p.build(0, {"Altar", "Temple"}); }, kCard, "Temple", {}, false},
+         [](Position& p) {
+             p.build(0, {"Altar", "Temple"});
+         },
+         kCard,
+         "Temple",
+         {},
+         false},
         {"a chain is free, with no free build after it",
-         [](Position& p) { p.wonder(0, kOlympiaA, 2).build(0, {"Altar"}); }, kCard, "Temple",
-         {"0"}, false},
+         [](Position& p) { p.wonder(0, kOlympiaA, 2).build(0, {"Altar"}); },
+         kCard,
+         "Temple",
+         {"0"},
+         false},
         {"a chain is free before the coin test",
-         [](Position& p) { p.build(0, {"Theater"}).coins(0, -1); }, kCard, "Statue", {"0"},
+         [](Position& p) { p.build(0, {"Theater"}).coins(0, -1); },
+         kCard,
+         "Statue",
+         {"0"},
          false},
         {"a coin cost beyond the coins, free build or not",
-         [](Position& p) { p.wonder(0, kOlympiaA, 2).coins(0, 0); }, kCard, "Tree Farm", {},
+         [](Position& p) { p.wonder(0, kOlympiaA, 2).coins(0, 0); },
+         kCard,
+         "Tree Farm",
+         {},
          false},
         {"own production covers the cost",
-         [](Position& p) { p.wonder(0, kOlympiaA, 2).build(0, {"Clay Pool"}); }, kCard,
-         "Guard Tower", {"0"}, false},
+         [](Position& p) { p.wonder(0, kOlympiaA, 2).build(0, {"Clay Pool"}); },
+         kCard,
+         "Guard Tower",
+         {"0"},
+         false},
         {"every stage built, no free build",
-         [](Position& p) { p.wonder(0, kOlympiaA, 3).coins(0, 9); }, 3, "", {}, false},
+         [](Position& p) { p.wonder(0, kOlympiaA, 3).coins(0, 9); },
+         3,
+         "",
+         {},
+         false},
         {"every stage built, the free build still serves a card",
-         [](Position& p) { p.wonder(0, kOlympiaA, 3).coins(0, 0); }, kCard, "Temple",
+         [](Position& p) { p.wonder(0, kOlympiaA, 3).coins(0, 0); },
+         kCard,
+         "Temple",
          {"0: Olympia"}},
         {"a stage that nothing covers, through the free build alone",
-         [](Position& p) { p.wonder(0, kOlympiaA, 2).coins(0, 0); }, 2, "", {"0: Olympia"}},
+         [](Position& p) { p.wonder(0, kOlympiaA, 2).coins(0, 0); },
+         2,
+         "",
+         {"0: Olympia"}},
         {"one stage of the Statue (A) gives no free build",
-         [](Position& p) { p.wonder(0, kOlympiaA, 1).coins(0, 0); }, kCard, "Temple", {}},
+         [](Position& p) { p.wonder(0, kOlympiaA, 1).coins(0, 0); },
+         kCard,
+         "Temple",
+         {}},
         {"the Statue (B) gives no free build",
-         [](Position& p) { p.wonder(0, kOlympiaB, 3).coins(0, 0); }, kCard, "Temple", {}},
+         [](Position& p) { p.wonder(0, kOlympiaB, 3).coins(0, 0); },
+         kCard,
+         "Temple",
+         {}},
     };
     for (const Case& c : cases) {
         check(c);
@@ -175,20 +218,44 @@ TEST(PaymentSearch, NeighbourPrices) {
     constexpr WonderId kPlain = 12;
     const PriceCase cases[] = {
         {"no discount", kPlain, 0, {}, 5, "Barracks", {"23", "21"}},
-        {"West Trading Post: raw from the previous neighbour", kPlain, 0, {"West Trading Post"},
-         5, "Barracks", {"13", "21"}},
-        {"East Trading Post: raw from the next neighbour", kPlain, 0, {"East Trading Post"}, 5,
-         "Barracks", {"23", "11"}},
-        {"Marketplace leaves raw materials alone", kPlain, 0, {"Marketplace"}, 5, "Barracks",
+        {"West Trading Post: raw from the previous neighbour",
+         kPlain,
+         0,
+         {"West Trading Post"},
+         5,
+         "Barracks",
+         {"13", "21"}},
+        {"East Trading Post: raw from the next neighbour",
+         kPlain,
+         0,
+         {"East Trading Post"},
+         5,
+         "Barracks",
+         {"23", "11"}},
+        {"Marketplace leaves raw materials alone",
+         kPlain,
+         0,
+         {"Marketplace"},
+         5,
+         "Barracks",
          {"23", "21"}},
         {"Statue (B) with a stage: raw from both", kOlympiaB, 1, {}, 5, "Barracks", {"13", "11"}},
         {"Statue (B) without a stage", kOlympiaB, 0, {}, 5, "Barracks", {"23", "21"}},
-        {"Statue (B) and a trading post still 1", kOlympiaB, 1, {"West Trading Post"}, 5,
-         "Barracks", {"13", "11"}},
-        {"Marketplace: goods from both", kPlain, 0, {"Marketplace"}, 5, "Apothecary",
+        {"Statue (B) and a trading post still 1",
+         kOlympiaB,
+         1,
+         {"West Trading Post"},
+         5,
+         "Barracks",
          {"13", "11"}},
-        {"trading posts leave goods alone", kPlain, 0, {"West Trading Post", "East Trading Post"},
-         5, "Apothecary", {"23", "21"}},
+        {"Marketplace: goods from both", kPlain, 0, {"Marketplace"}, 5, "Apothecary", {"13", "11"}},
+        {"trading posts leave goods alone",
+         kPlain,
+         0,
+         {"West Trading Post", "East Trading Post"},
+         5,
+         "Apothecary",
+         {"23", "21"}},
         {"Statue (B) leaves goods alone", kOlympiaB, 1, {}, 5, "Apothecary", {"23", "21"}},
         {"1 coin buys nothing at 2", kPlain, 0, {}, 1, "Barracks", {}},
         {"1 coin buys the unit at 1", kPlain, 0, {"West Trading Post"}, 1, "Barracks", {"13"}},
@@ -217,19 +284,15 @@ struct LighthouseCase {
 
 TEST(PaymentSearch, LighthouseRowsOfTheBuilder) {
     const LighthouseCase cases[] = {
-        {kLighthouseA, 1, 0, "Barracks", {}},
-        {kLighthouseA, 2, 0, "Barracks", {"00"}},
-        {kLighthouseA, 3, 0, "Apothecary", {}},
-        {kLighthouseB, 1, 0, "Barracks", {"00"}},
-        {kLighthouseB, 1, 0, "Apothecary", {}},
-        {kLighthouseB, 2, 0, "Apothecary", {"00"}},
-        {kLighthouseB, 1, 0, "School", {}},
-        {kLighthouseB, 2, 0, "School", {"0000"}},
+        {kLighthouseA, 1, 0, "Barracks", {}},       {kLighthouseA, 2, 0, "Barracks", {"00"}},
+        {kLighthouseA, 3, 0, "Apothecary", {}},     {kLighthouseB, 1, 0, "Barracks", {"00"}},
+        {kLighthouseB, 1, 0, "Apothecary", {}},     {kLighthouseB, 2, 0, "Apothecary", {"00"}},
+        {kLighthouseB, 1, 0, "School", {}},         {kLighthouseB, 2, 0, "School", {"0000"}},
         {kLighthouseB, 3, 2, "Apothecary", {"02"}},
     };
     for (const LighthouseCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "board " << c.board << ", " << c.stages
-                                        << " stages, " << c.target);
+        SCOPED_TRACE(testing::Message()
+                     << "board " << c.board << ", " << c.stages << " stages, " << c.target);
         Position pos(4);
         pos.wonder(c.builder, c.board, c.stages).coins(c.builder, 0);
         const Found found = search(pos, c.builder, kCard, c.target);
@@ -243,35 +306,60 @@ TEST(PaymentSearch, SupplyRows) {
          [](Position& p) {
              p.coins(0, 9).build(3, {"Caravansery", "Forum"}).build(1, {"Caravansery"});
          },
-         kCard, "Barracks", {}},
+         kCard,
+         "Barracks",
+         {}},
         {"the builder's own Forum supplies at 0",
-         [](Position& p) { p.build(0, {"Forum"}); }, kCard, "Workshop", {"00"}},
+         [](Position& p) { p.build(0, {"Forum"}); },
+         kCard,
+         "Workshop",
+         {"00"}},
         {"the builder's own Caravansery supplies at 0",
-         [](Position& p) { p.coins(0, 0).build(0, {"Caravansery"}); }, kCard, "Barracks",
+         [](Position& p) { p.coins(0, 0).build(0, {"Caravansery"}); },
+         kCard,
+         "Barracks",
          {"00"}},
         {"a neighbour's Lighthouse never supplies",
-         [](Position& p) { p.coins(0, 9).wonder(1, kLighthouseB, 3); }, kCard, "Barracks", {}},
+         [](Position& p) { p.coins(0, 9).wonder(1, kLighthouseB, 3); },
+         kCard,
+         "Barracks",
+         {}},
         {"a neighbour's Sawmill gives two rows",
-         [](Position& p) { p.wonder(0, kGizaB).coins(0, 4).build(3, {"Sawmill"}); }, 0, "",
+         [](Position& p) { p.wonder(0, kGizaB).coins(0, 4).build(3, {"Sawmill"}); },
+         0,
+         "",
          {"2323"}},
         {"a neighbour's Tree Farm gives one row",
-         [](Position& p) { p.wonder(0, kGizaB).coins(0, 4).build(3, {"Tree Farm"}); }, 0, "",
+         [](Position& p) { p.wonder(0, kGizaB).coins(0, 4).build(3, {"Tree Farm"}); },
+         0,
+         "",
          {}},
         {"one Tree Farm row serves Wood or Clay, never both",
-         [](Position& p) { p.wonder(0, kRhodesA).coins(0, 9).build(3, {"Tree Farm"}); }, kCard,
-         "Stables", {}},
+         [](Position& p) { p.wonder(0, kRhodesA).coins(0, 9).build(3, {"Tree Farm"}); },
+         kCard,
+         "Stables",
+         {}},
         {"the Tree Farm row gives the Wood, Clay Pool the Clay",
          [](Position& p) {
              p.wonder(0, kRhodesA).coins(0, 9).build(3, {"Tree Farm", "Clay Pool"});
          },
-         kCard, "Stables", {"2323"}},
+         kCard,
+         "Stables",
+         {"2323"}},
         {"interchangeable rows: the Sawmill's second unit adds nothing",
-         [](Position& p) { p.build(3, {"Sawmill"}); }, kCard, "Stockade", {"23"}},
+         [](Position& p) { p.build(3, {"Sawmill"}); },
+         kCard,
+         "Stockade",
+         {"23"}},
         {"interchangeable rows: a Wood board and a Lumber Yard",
-         [](Position& p) { p.wonder(3, kOlympiaA).build(3, {"Lumber Yard"}); }, kCard,
-         "Stockade", {"23"}},
+         [](Position& p) { p.wonder(3, kOlympiaA).build(3, {"Lumber Yard"}); },
+         kCard,
+         "Stockade",
+         {"23"}},
         {"the neighbours' own resource cards supply",
-         [](Position& p) { p.wonder(3, kRhodesA).wonder(1, kRhodesA); }, kCard, "Barracks",
+         [](Position& p) { p.wonder(3, kRhodesA).wonder(1, kRhodesA); },
+         kCard,
+         "Barracks",
          {"23", "21"}},
     };
     for (const Case& c : cases) {
@@ -285,7 +373,9 @@ TEST(PaymentSearch, ThreePlayersHaveTwoAndOneAsNeighbours) {
                      p.build(0, {"West Trading Post"});
                      p.build(2, {"Ore Vein"}).build(1, {"Ore Vein"});
                  },
-                 kCard, "Barracks", {"12", "21"}};
+                 kCard,
+                 "Barracks",
+                 {"12", "21"}};
     check(c, 3);
 }
 
@@ -301,7 +391,9 @@ TEST(PaymentSearch, DominanceRule) {
              p.build(0, {"Sawmill", "Timber Yard", "Tree Farm", "Marketplace"});
              p.build(3, {"Loom"}).build(1, {"Loom"});
          },
-         kCard, "Magistrates Guild", {"002313", "002111", "000013", "000011"}},
+         kCard,
+         "Magistrates Guild",
+         {"002313", "002111", "000013", "000011"}},
         // 0023 takes the Wood from Tree Farm and buys the Clay; 0000 takes the Wood from Timber
         // Yard and the Clay from Tree Farm. Owing nothing, it is not cheaper towards both.
         {"a free solution after one owing a single neighbour",
@@ -309,7 +401,9 @@ TEST(PaymentSearch, DominanceRule) {
              p.wonder(0, kRhodesA).coins(0, 5).build(0, {"Tree Farm", "Timber Yard"});
              p.build(3, {"Clay Pool"});
          },
-         kCard, "Stables", {"0023", "0000"}},
+         kCard,
+         "Stables",
+         {"0023", "0000"}},
     };
     for (const Case& c : cases) {
         check(c);
@@ -331,7 +425,7 @@ TEST(PaymentSearch, FindCardInPicksComparesIds) {
 // rows copied at every step, names compared as texts, a kept solution read again at every
 // comparison.
 class ReferenceSearch {
-public:
+  public:
     ReferenceSearch(const Catalogue& cat, const GameState& s) : cat_(cat), s_(s) {}
 
     // The list, "0" standing for the free entry.
@@ -444,7 +538,7 @@ public:
         return list_;
     }
 
-private:
+  private:
     struct Row {
         std::array<int, kNumResources> offered{}, price{}, owner{};
         void offer(int r, int at, int by) {
@@ -550,9 +644,10 @@ TEST(PaymentSearch, AgreesWithTheRulesOnRandomPositions) {
             for (int k = below(14); k > 0; --k) {
                 // Mostly Brown and Gray cards, some Yellow ones, some of any kind.
                 const int kind = below(8);
-                const int c = kind < 4 ? below(14) : kind < 6 ? 24 + below(6)
-                                                   : kind < 7 ? 43 + below(6)
-                                                              : below(kNumCards);
+                const int c = kind < 4   ? below(14)
+                              : kind < 6 ? 24 + below(6)
+                              : kind < 7 ? 43 + below(6)
+                                         : below(kNumCards);
                 if (names.insert(cat.card_name[c]).second) {
                     pos.build_ids(p, {static_cast<CardId>(c)});
                 }
@@ -570,8 +665,8 @@ TEST(PaymentSearch, AgreesWithTheRulesOnRandomPositions) {
                     texts.push_back(solutions[static_cast<std::size_t>(i)].text());
                 }
                 const Texts want = ReferenceSearch(cat, pos.s).run(p, stage, id);
-                ASSERT_EQ(texts, want) << "position " << position << ", player " << p
-                                       << ", target " << target;
+                ASSERT_EQ(texts, want)
+                    << "position " << position << ", player " << p << ", target " << target;
                 lists_of_three_or_more += result >= 3 ? 1 : 0;
             }
         }

@@ -24,8 +24,8 @@ PaymentSolution solution(std::string_view text) {
     }
     PaymentSolution s;
     for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
-        s.pairs[static_cast<std::size_t>(s.count++)] = {static_cast<std::int8_t>(text[i] - '0'),
-                                                        static_cast<std::int8_t>(text[i + 1] - '0')};
+        s.pairs[static_cast<std::size_t>(s.count++)] = {
+            static_cast<std::int8_t>(text[i] - '0'), static_cast<std::int8_t>(text[i + 1] - '0')};
     }
     return s;
 }
@@ -55,18 +55,12 @@ struct ReadCase {
 
 TEST(PaymentSolution, ReadCostAndShownToTheHuman) {
     const ReadCase cases[] = {
-        {"1311", 4, {3, 1, 1, 1}, 2, "<1  1>"},
-        {"232311", 4, {3, 4, 1, 1}, 5, "<4  1>"},
-        {"112323", 4, {1, 1, 3, 4}, 5, "<4  1>"},
-        {"2313", 4, {3, 3, -1, 0}, 3, "<3"},
-        {"0013", 4, {3, 1, -1, 0}, 1, "<1"},
-        {"0011", 4, {1, 1, -1, 0}, 1, "1>"},
-        {"0000", 4, {-1, 0, -1, 0}, 0, "0"},
-        {"12", 3, {2, 1, -1, 0}, 1, "<1"},
-        {"21", 3, {1, 2, -1, 0}, 2, "2>"},
-        {"2122", 3, {1, 2, 2, 2}, 4, "<2  2>"},
-        {"1626", 7, {6, 3, -1, 0}, 3, "<3"},
-        {"0", 4, {-1, 0, -1, 0}, 0, "0"},
+        {"1311", 4, {3, 1, 1, 1}, 2, "<1  1>"},   {"232311", 4, {3, 4, 1, 1}, 5, "<4  1>"},
+        {"112323", 4, {1, 1, 3, 4}, 5, "<4  1>"}, {"2313", 4, {3, 3, -1, 0}, 3, "<3"},
+        {"0013", 4, {3, 1, -1, 0}, 1, "<1"},      {"0011", 4, {1, 1, -1, 0}, 1, "1>"},
+        {"0000", 4, {-1, 0, -1, 0}, 0, "0"},      {"12", 3, {2, 1, -1, 0}, 1, "<1"},
+        {"21", 3, {1, 2, -1, 0}, 2, "2>"},        {"2122", 3, {1, 2, 2, 2}, 4, "<2  2>"},
+        {"1626", 7, {6, 3, -1, 0}, 3, "<3"},      {"0", 4, {-1, 0, -1, 0}, 0, "0"},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -250,7 +244,7 @@ TEST(PaymentApply, SettlesTheChosenSolution) {
 }
 
 class RecordingTable : public HeadlessTable {
-public:
+  public:
     int chosen_payment(int slot) override {
         slots.push_back(slot);
         return HeadlessTable::chosen_payment(slot);

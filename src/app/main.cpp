@@ -1,0 +1,25 @@
+// The program: loads the catalogue and every picture, then opens the table and runs the events.
+#include <QApplication>
+#include <variant>
+
+#include "platform/fatal_error.h"
+#include "platform/pictures.h"
+#include "platform/program_folder.h"
+#include "table_window/game_window.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+
+    // Every picture is read before any window exists, so a missing one stops the program
+    // with its name rather than leaving a half-drawn table.
+    karvelon::LoadCardsResult loaded = karvelon::load_cards(karvelon::program_folder());
+    if (const auto* error = std::get_if<karvelon::PictureError>(&loaded)) {
+        karvelon::show_fatal_error(error->message());
+        return 1;
+    }
+    const auto& cards = std::get<std::unique_ptr<const karvelon::LoadedCards>>(loaded);
+
+    karvelon::GameWindow window(*cards);
+    window.show();
+    return app.exec();
+}
