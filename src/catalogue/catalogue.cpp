@@ -2,6 +2,7 @@
 #include "catalogue/catalogue.h"
 
 #include <initializer_list>
+#include <utility>
 
 namespace karvelon {
 
@@ -253,7 +254,44 @@ void fill_wonders(Catalogue& c) {
     }
 }
 
+void derive_codes(Catalogue& c) {
+    static constexpr std::string_view kSymbols[] = {"Gear", "Compass", "Tablet"};
+    for (std::size_t i = 0; i < kCardCapacity; ++i) {
+        c.name_key[i] = i < kNumCatalogued ? c.find_card(c.card_name[i]) : static_cast<CardId>(i);
+        for (std::size_t column = 1; column <= 2; ++column) {
+            const std::string& chain = c.card_chain[i][column];
+            c.chain_key[i][column - 1] = chain.empty() ? kEnd : c.find_card(chain);
+        }
+        c.color[i] = color_named(c.card_color[i]);
+        c.science[i] = Science::kNone;
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (c.card_science[i] == kSymbols[k]) {
+                c.science[i] = static_cast<Science>(k);
+            }
+        }
+        for (std::size_t r = 0; r < kNumResources; ++r) {
+            if (c.card_production[i][r] > 0) {
+                c.produces[i] = static_cast<std::uint8_t>(c.produces[i] | (1u << r));
+            }
+        }
+    }
+}
+
 }  // namespace
+
+Color color_named(std::string_view name) {
+    static constexpr std::pair<std::string_view, Color> kColors[] = {
+        {"Brown", Color::kBrown}, {"Purple", Color::kPurple}, {"Gray", Color::kGray},
+        {"Blue", Color::kBlue},   {"Yellow", Color::kYellow}, {"Red", Color::kRed},
+        {"Green", Color::kGreen},
+    };
+    for (const auto& [text, color] : kColors) {
+        if (text == name) {
+            return color;
+        }
+    }
+    return Color::kNone;
+}
 
 Catalogue build_catalogue() {
     Catalogue c;
@@ -278,6 +316,7 @@ Catalogue build_catalogue() {
             }
         }
     }
+    derive_codes(c);
     return c;
 }
 

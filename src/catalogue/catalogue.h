@@ -26,6 +26,19 @@ inline constexpr int kDeckMarks = 11;         // card_in_deck columns 0 to 10; 3
 
 enum Resource : int { kWood, kStone, kClay, kOre, kCloth, kGlass, kPapyrus };
 
+// The board sides, by wonder id: side A of board w is 2w, side B 2w + 1.
+enum WonderSide : WonderId {
+    kRhodesA, kRhodesB, kLighthouseA, kLighthouseB, kEphesusA, kEphesusB, kBabylonA, kBabylonB,
+    kOlympiaA, kOlympiaB, kHalicarnassusA, kHalicarnassusB, kGizaA, kGizaB,
+};
+
+// card_color and card_science as codes; kNone for the empty text.
+enum class Color : std::uint8_t { kNone, kBrown, kPurple, kGray, kBlue, kYellow, kRed, kGreen };
+enum class Science : std::uint8_t { kGear, kCompass, kTablet, kNone };
+
+// The code of a colour name; kNone for a name that no card bears.
+Color color_named(std::string_view name);
+
 // Units of each resource, by resource index.
 using ResourceRow = std::array<std::int16_t, kResourceColumns>;
 
@@ -57,6 +70,17 @@ struct Catalogue {
     std::array<std::array<std::int16_t, kStageCapacity>, kWonderCapacity> wonder_stage_vp{};
     std::array<std::array<std::int16_t, kStageCapacity>, kWonderCapacity> wonder_stage_coins{};
     std::array<std::array<std::string, kStageCapacity>, kWonderCapacity> wonder_stage_text;
+
+    // Codes derived from the texts above when the tables are built, so that the rules compare
+    // small numbers where they compare names, colours and symbols. Equal name keys mean equal
+    // names: a card's key is the first id that bears its name, which is what find_card gives.
+    std::array<CardId, kCardCapacity> name_key{};
+    // The name keys of card_chain columns 1 and 2; kEnd where the column is empty.
+    std::array<std::array<CardId, 2>, kCardCapacity> chain_key{};
+    std::array<Color, kCardCapacity> color{};
+    std::array<Science, kCardCapacity> science{};
+    // Bit r is set when the card produces resource r.
+    std::array<std::uint8_t, kCardCapacity> produces{};
 
     // The first card, ids 0 to 84, whose name is exactly `name`; kEnd when there is none.
     CardId find_card(std::string_view name) const;

@@ -5,11 +5,6 @@
 
 namespace karvelon {
 
-namespace {
-constexpr WonderId kColossusA = 0;
-constexpr WonderId kColossusB = 1;
-}  // namespace
-
 int Game::get_shields(int player) const {
     const auto p = static_cast<std::size_t>(player);
     const ConstList row(s_.picks[p]);
@@ -19,11 +14,11 @@ int Game::get_shields(int player) const {
     }
     const WonderId w = s_.player_wonder[p];
     const int stages = s_.wonder_stages_built[p];
-    if (w == kColossusA && stages >= 2) {
+    if (w == kRhodesA && stages >= 2) {
         shields += 2;
-    } else if (w == kColossusB && stages >= 2) {
+    } else if (w == kRhodesB && stages >= 2) {
         shields += 2;
-    } else if (w == kColossusB && stages == 1) {
+    } else if (w == kRhodesB && stages == 1) {
         shields += 1;
     }
     return shields;

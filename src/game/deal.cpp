@@ -21,7 +21,7 @@ void Game::deal_cards() {
         std::array<bool, kCardCapacity> drawn{};
         for (int guilds = 0; guilds < n + 2;) {
             const int r = random_.below(cat_.num_cards);
-            if (cat_.card_color[static_cast<std::size_t>(r)] == "Purple" &&
+            if (cat_.color[static_cast<std::size_t>(r)] == Color::kPurple &&
                 !drawn[static_cast<std::size_t>(r)]) {
                 drawn[static_cast<std::size_t>(r)] = true;
                 deck[static_cast<std::size_t>(deck_size++)] = static_cast<CardId>(r);

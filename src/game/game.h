@@ -4,22 +4,18 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "catalogue/catalogue.h"
 #include "game/game_state.h"
+#include "game/named_cards.h"
 #include "game/payment_solution.h"
 #include "game/table.h"
 #include "game/text.h"
 #include "lists/random.h"
 
 namespace karvelon {
-
-// Scoring's reading of the catalogue (scoring.cpp).
-struct ScoringCodes;
-std::shared_ptr<const ScoringCodes> make_scoring_codes(const Catalogue& catalogue);
 
 inline constexpr int kImageCapacity = 10001;
 using ImageRow = std::array<std::int16_t, kImageCapacity>;
@@ -86,6 +82,7 @@ public:
     int count_guild_points(int player) const;
     int get_wonder_score(int player) const;
     int count_color(int player, std::string_view color) const;
+    int count_color(int player, Color color) const;
 
     // End of game.
     void end_game();
@@ -124,15 +121,12 @@ private:
     Random random_;
     std::filesystem::path folder_;
     GameState s_;
-    PaymentLookup payment_lookup_ = PaymentLookup::from(cat_);
+    const NamedCards named_{cat_};
     std::array<ImageRow, 2> game_state_{};
     bool ended_ = false;
     // The turn's own scratch lists of solutions, kept to spare the trials a 16 KB table each.
     Solutions move_solutions_{};
     Solutions click_solutions_{};
-    // Made once from cat_: the ratings score positions dozens of times a turn, and codes spare
-    // them the name comparisons.
-    std::shared_ptr<const ScoringCodes> scoring_codes_ = make_scoring_codes(cat_);
 };
 
 double science_points(const std::array<int, 3>& counts);

@@ -3,14 +3,6 @@
 
 namespace karvelon {
 
-namespace {
-
-constexpr WonderId kBabylonB = 7;
-constexpr WonderId kHalicarnassusA = 10;
-constexpr WonderId kHalicarnassusB = 11;
-
-}  // namespace
-
 void Game::play_selection(int p) {
     const auto pi = static_cast<std::size_t>(p);
     const int k = s_.pack_of(p);
@@ -74,23 +66,23 @@ void Game::add_card_to_picks(int player, CardId card) {
     add_to_row(s_.picks, player, card);
     const int next = s_.next_player(player);
     const int previous = s_.previous_player(player);
-    const std::string& name = cat_.card_name[static_cast<std::size_t>(card)];
+    const CardId name = cat_.name_key[static_cast<std::size_t>(card)];
     int income = 0;
-    if (name == "Tavern") {
+    if (name == named_.tavern) {
         income = 5;
-    } else if (name == "Vineyard") {
-        income = count_color(player, "Brown") + count_color(next, "Brown") +
-                 count_color(previous, "Brown");
-    } else if (name == "Bazar") {
-        income = 2 * (count_color(player, "Gray") + count_color(next, "Gray") +
-                      count_color(previous, "Gray"));
-    } else if (name == "Haven") {
-        income = count_color(player, "Brown");
-    } else if (name == "Lighthouse") {
-        income = count_color(player, "Yellow");
-    } else if (name == "Chamber of Commerce") {
-        income = 2 * count_color(player, "Gray");
-    } else if (name == "Arena") {
+    } else if (name == named_.vineyard) {
+        income = count_color(player, Color::kBrown) + count_color(next, Color::kBrown) +
+                 count_color(previous, Color::kBrown);
+    } else if (name == named_.bazar) {
+        income = 2 * (count_color(player, Color::kGray) + count_color(next, Color::kGray) +
+                      count_color(previous, Color::kGray));
+    } else if (name == named_.haven) {
+        income = count_color(player, Color::kBrown);
+    } else if (name == named_.lighthouse) {
+        income = count_color(player, Color::kYellow);
+    } else if (name == named_.chamber_of_commerce) {
+        income = 2 * count_color(player, Color::kGray);
+    } else if (name == named_.arena) {
         income = 3 * s_.wonder_stages_built[static_cast<std::size_t>(player)];
     }
     auto& coins = s_.coins[static_cast<std::size_t>(player)];
@@ -99,12 +91,12 @@ void Game::add_card_to_picks(int player, CardId card) {
 
 int Game::is_duplicate(int player, CardId card) const {
     const auto& row = s_.picks[static_cast<std::size_t>(player)];
-    const std::string& name = cat_.card_name[static_cast<std::size_t>(card)];
+    const CardId name = cat_.name_key[static_cast<std::size_t>(card)];
     for (const CardId owned : row) {
         if (owned == kEnd) {
             break;
         }
-        if (cat_.card_name[static_cast<std::size_t>(owned)] == name) {
+        if (cat_.name_key[static_cast<std::size_t>(owned)] == name) {
             return 1;
         }
     }
@@ -127,7 +119,7 @@ void Game::update_discard_counts() {
             break;
         }
         const auto card = static_cast<std::size_t>(c);
-        const int age = cat_.card_color[card] == "Purple" ? 3 : cat_.card_age[card];
+        const int age = cat_.color[card] == Color::kPurple ? kLastAge : cat_.card_age[card];
         ++counts[static_cast<std::size_t>(age - 1)];
     }
     table_.set_discard_label(concat("Discard: ", counts[0], "/", counts[1], "/", counts[2]));

@@ -9,10 +9,6 @@ namespace karvelon {
 namespace {
 
 constexpr int kSupplyRows = 501;
-constexpr WonderId kLighthouseA = 2;
-constexpr WonderId kLighthouseB = 3;
-constexpr WonderId kOlympiaA = 8;
-constexpr WonderId kOlympiaB = 9;
 constexpr int kCheapPrice = 1;
 constexpr int kFullPrice = 2;
 
@@ -173,53 +169,8 @@ void search_payment_solutions(Search& s, int budget, int resource, int index, in
 
 }  // namespace
 
-PaymentLookup PaymentLookup::from(const Catalogue& catalogue) {
-    PaymentLookup lookup;
-    const auto& names = catalogue.card_name;
-    // The ids that find_card searches.
-    const auto first_with_name = [&](const std::string& name) -> std::int16_t {
-        for (int j = 0; j < kNumCatalogued; ++j) {
-            if (names[static_cast<std::size_t>(j)] == name) {
-                return static_cast<std::int16_t>(j);
-            }
-        }
-        return kEnd;
-    };
-    for (int i = 0; i < kCardCapacity; ++i) {
-        const auto c = static_cast<std::size_t>(i);
-        lookup.name_key[c] = static_cast<std::int16_t>(i);
-        lookup.chain_key[c] = {kEnd, kEnd};
-        lookup.yellow[c] = catalogue.card_color[c] == "Yellow";
-        for (std::size_t r = 0; r < kNumResources; ++r) {
-            if (catalogue.card_production[c][r] > 0) {
-                lookup.produces[c] = static_cast<std::uint8_t>(lookup.produces[c] | (1u << r));
-            }
-        }
-        if (i >= kNumCatalogued) {
-            continue;
-        }
-        for (int j = 0; j < i; ++j) {
-            if (names[static_cast<std::size_t>(j)] == names[c]) {
-                lookup.name_key[c] = static_cast<std::int16_t>(j);
-                break;
-            }
-        }
-        for (std::size_t column = 1; column <= 2; ++column) {
-            const std::string& chain = catalogue.card_chain[c][column];
-            if (!chain.empty()) {
-                lookup.chain_key[c][column - 1] = first_with_name(chain);
-            }
-        }
-    }
-    lookup.west_trading_post = catalogue.find_card("West Trading Post");
-    lookup.east_trading_post = catalogue.find_card("East Trading Post");
-    lookup.marketplace = catalogue.find_card("Marketplace");
-    return lookup;
-}
-
 int Game::get_payment_solutions(Solutions& solutions, int player, int stage, int target) {
     const auto p = static_cast<std::size_t>(player);
-    const PaymentLookup& ids = payment_lookup_;
     const auto& own = s_.picks[p];
     const int own_count = built_count(own);
     const WonderId board = s_.player_wonder[p];
@@ -229,14 +180,14 @@ int Game::get_payment_solutions(Solutions& solutions, int player, int stage, int
     auto& need = search.need;
     const auto t = static_cast<std::size_t>(target);
     if (stage == -1) {
-        const std::int16_t name = ids.name_key[t];
+        const std::int16_t name = cat_.name_key[t];
         bool chained = false;
         for (int k = 0; k < own_count; ++k) {
             const auto c = static_cast<std::size_t>(own[static_cast<std::size_t>(k)]);
-            if (ids.name_key[c] == name) {
+            if (cat_.name_key[c] == name) {
                 return 0;
             }
-            chained = chained || ids.chain_key[c][1] == name || ids.chain_key[c][0] == name;
+            chained = chained || cat_.chain_key[c][1] == name || cat_.chain_key[c][0] == name;
         }
         if (chained) {
             solutions[0] = PaymentSolution::free();
@@ -263,9 +214,9 @@ int Game::get_payment_solutions(Solutions& solutions, int player, int stage, int
     for (int k = 0; k < own_count; ++k) {
         const CardId id = own[static_cast<std::size_t>(k)];
         const auto c = static_cast<std::size_t>(id);
-        west_trading_post = west_trading_post || id == ids.west_trading_post;
-        east_trading_post = east_trading_post || id == ids.east_trading_post;
-        marketplace = marketplace || id == ids.marketplace;
+        west_trading_post = west_trading_post || id == named_.west_trading_post;
+        east_trading_post = east_trading_post || id == named_.east_trading_post;
+        marketplace = marketplace || id == named_.marketplace;
         if (cat_.card_is_choice[c] == 0) {
             for (std::size_t r = 0; r < kNumResources; ++r) {
                 need[r] = static_cast<std::int16_t>(need[r] - cat_.card_production[c][r]);
@@ -295,7 +246,7 @@ int Game::get_payment_solutions(Solutions& solutions, int player, int stage, int
     };
     for (int k = 0; k < own_count; ++k) {
         const auto c = static_cast<std::size_t>(own[static_cast<std::size_t>(k)]);
-        if (cat_.card_is_choice[c] == 1 && (ids.produces[c] & needed) != 0) {
+        if (cat_.card_is_choice[c] == 1 && (cat_.produces[c] & needed) != 0) {
             const int row = search.new_row();
             for (int r = 0; r < kNumResources; ++r) {
                 if (cat_.card_production[c][static_cast<std::size_t>(r)] > 0) {
@@ -328,7 +279,7 @@ int Game::get_payment_solutions(Solutions& solutions, int player, int stage, int
         const int good_price = marketplace ? kCheapPrice : kFullPrice;
         for (int k = 0; k < cards; ++k) {
             const auto c = static_cast<std::size_t>(s_.picks[q][static_cast<std::size_t>(k)]);
-            if (ids.yellow[c] || (ids.produces[c] & needed) == 0) {
+            if (cat_.color[c] == Color::kYellow || (cat_.produces[c] & needed) == 0) {
                 continue;
             }
             int row = search.supply_count;

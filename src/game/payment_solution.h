@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/catalogue.h"
-
 namespace karvelon {
 
 // Most units a build can need from the supply: Palace, all seven resources.
@@ -59,22 +57,5 @@ int solution_cost(const PaymentSolution& solution);
 void sort_solutions(Solutions& list, int length);
 // What a solution owes player `player`; 0 when that player is no payee.
 int owed_to(const SolutionParts& parts, int player);
-
-// The catalogue's names that the payment search compares, turned into ids once, so that the
-// search compares small integers: two cards share a name exactly when they share a name_key.
-struct PaymentLookup {
-    // The first id bearing the card's name; ids past the catalogue get keys of their own.
-    std::array<std::int16_t, kCardCapacity> name_key{};
-    // card_chain columns 1 and 2 as name keys; -1 for an empty or unknown name.
-    std::array<std::array<std::int16_t, 2>, kCardCapacity> chain_key{};
-    std::array<bool, kCardCapacity> yellow{};
-    // Bit r set when the card produces resource r.
-    std::array<std::uint8_t, kCardCapacity> produces{};
-    CardId west_trading_post = kEnd;
-    CardId east_trading_post = kEnd;
-    CardId marketplace = kEnd;
-
-    static PaymentLookup from(const Catalogue& catalogue);
-};
 
 }  // namespace karvelon

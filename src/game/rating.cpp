@@ -4,18 +4,6 @@
 
 namespace karvelon {
 
-namespace {
-
-constexpr WonderId kLighthouseA = 2;
-constexpr WonderId kLighthouseB = 3;
-constexpr WonderId kBabylonB = 7;
-constexpr WonderId kOlympiaA = 8;
-constexpr WonderId kOlympiaB = 9;
-constexpr WonderId kHalicarnassusA = 10;
-constexpr WonderId kHalicarnassusB = 11;
-
-}  // namespace
-
 double Game::evaluate_position(int player) {
     const auto p = static_cast<std::size_t>(player);
     const int q1 = s_.next_player(player);

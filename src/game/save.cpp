@@ -50,10 +50,16 @@ bool write_atomically(const fs::path& target, std::string_view text) {
     return true;
 }
 
+// Puts a copy of `from` in place of `to` in one step. save.txt is only ever replaced, never
+// written over, so a second link to it is as good as a copy and spares writing the data again.
 bool copy_atomically(const fs::path& from, const fs::path& to) {
     const fs::path temp = temp_path(to);
     std::error_code ec;
-    fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec);
+    fs::remove(temp, ec);
+    fs::create_hard_link(from, temp, ec);
+    if (ec) {
+        fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec);
+    }
     if (!ec) {
         fs::rename(temp, to, ec);
     }

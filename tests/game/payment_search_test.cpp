@@ -14,13 +14,6 @@
 namespace karvelon {
 namespace {
 
-constexpr WonderId kRhodesA = 0;  // "Ore"
-constexpr WonderId kLighthouseA = 2;
-constexpr WonderId kLighthouseB = 3;
-constexpr WonderId kGardensA = 6;  // "Clay"
-constexpr WonderId kOlympiaA = 8;
-constexpr WonderId kOlympiaB = 9;
-constexpr WonderId kGizaB = 13;  // stage 0 costs WW
 constexpr int kCard = -1;
 constexpr int kUntouched = 42;  // solution_count before the call
 
@@ -50,7 +43,7 @@ using Texts = std::vector<std::string>;
 void worked_example(Position& pos, int builder) {
     pos.wonder(builder, kOlympiaA, 2).coins(builder, 4);
     pos.build(builder, {"West Trading Post", "Marketplace"});
-    pos.wonder(3, kGardensA).build(3, {"Glassworks"});
+    pos.wonder(3, kBabylonA).build(3, {"Glassworks"});
     pos.build(1, {"Clay Pool", "Glassworks"});
 }
 
@@ -215,25 +208,24 @@ struct PriceCase {
 };
 
 TEST(PaymentSearch, NeighbourPrices) {
-    constexpr WonderId kPlain = 12;
     const PriceCase cases[] = {
-        {"no discount", kPlain, 0, {}, 5, "Barracks", {"23", "21"}},
+        {"no discount", kGizaA, 0, {}, 5, "Barracks", {"23", "21"}},
         {"West Trading Post: raw from the previous neighbour",
-         kPlain,
+         kGizaA,
          0,
          {"West Trading Post"},
          5,
          "Barracks",
          {"13", "21"}},
         {"East Trading Post: raw from the next neighbour",
-         kPlain,
+         kGizaA,
          0,
          {"East Trading Post"},
          5,
          "Barracks",
          {"23", "11"}},
         {"Marketplace leaves raw materials alone",
-         kPlain,
+         kGizaA,
          0,
          {"Marketplace"},
          5,
@@ -248,17 +240,17 @@ TEST(PaymentSearch, NeighbourPrices) {
          5,
          "Barracks",
          {"13", "11"}},
-        {"Marketplace: goods from both", kPlain, 0, {"Marketplace"}, 5, "Apothecary", {"13", "11"}},
+        {"Marketplace: goods from both", kGizaA, 0, {"Marketplace"}, 5, "Apothecary", {"13", "11"}},
         {"trading posts leave goods alone",
-         kPlain,
+         kGizaA,
          0,
          {"West Trading Post", "East Trading Post"},
          5,
          "Apothecary",
          {"23", "21"}},
         {"Statue (B) leaves goods alone", kOlympiaB, 1, {}, 5, "Apothecary", {"23", "21"}},
-        {"1 coin buys nothing at 2", kPlain, 0, {}, 1, "Barracks", {}},
-        {"1 coin buys the unit at 1", kPlain, 0, {"West Trading Post"}, 1, "Barracks", {"13"}},
+        {"1 coin buys nothing at 2", kGizaA, 0, {}, 1, "Barracks", {}},
+        {"1 coin buys the unit at 1", kGizaA, 0, {"West Trading Post"}, 1, "Barracks", {"13"}},
     };
     for (const PriceCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -387,7 +379,7 @@ TEST(PaymentSearch, DominanceRule) {
         // 002313, which therefore stays.
         {"cheaper towards both removes, the last kept one moves up",
          [](Position& p) {
-             p.wonder(0, kGardensA).coins(0, 5);
+             p.wonder(0, kBabylonA).coins(0, 5);
              p.build(0, {"Sawmill", "Timber Yard", "Tree Farm", "Marketplace"});
              p.build(3, {"Loom"}).build(1, {"Loom"});
          },

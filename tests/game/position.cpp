@@ -146,10 +146,6 @@ GameState played_part(const GameState& state) {
     return s;
 }
 
-namespace {
-constexpr WonderId kPlainBoard = 12;  // The Pyramids of Giza (A)
-}  // namespace
-
 Position::Position(int players, int age, std::uint64_t seed)
     : game(test_catalogue(), table, Random::seeded(seed), folder.path()), s(game.state()) {
     game.init_players();
@@ -167,7 +163,7 @@ Position::Position(int players, int age, std::uint64_t seed)
         row[0] = kEnd;
     }
     for (int p = 0; p < players; ++p) {
-        wonder(p, kPlainBoard);
+        wonder(p, kGizaA);
         s.coins[static_cast<std::size_t>(p)] = 3;
         s.military_tokens[static_cast<std::size_t>(p)] = {};
         s.selection[static_cast<std::size_t>(p)] = kNoMove;

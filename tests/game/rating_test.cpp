@@ -32,17 +32,21 @@ const Case kCases[] = {
     {"each alternative counts", 3, 1, [](Position& pos) { pos.build(0, {"Tree Farm"}); }, 0,
      4.5 + 2.0 + 2.0},
     {"a good counts once however often", 3, 1,
-     [](Position& pos) { pos.build_ids(0, {24, 25}).build_ids(1, {24}); }, 0, 4.5 + 2.0},
-    {"neighbours' goods count", 3, 1, [](Position& pos) { pos.build(2, {"Press"}); }, 0,
-     4.5 + 2.0},
+     [](Position& pos) {
+         pos.build_ids(0, {24, 25}).build_ids(1, {24});
+     },
+     0, 4.5 + 2.0},
+    {"neighbours' goods count", 3, 1, [](Position& pos) { pos.build(2, {"Press"}); }, 0, 4.5 + 2.0},
 
     {"weaker than both", 3, 1,
      [](Position& pos) { pos.build(1, {"Stockade"}).build(2, {"Stockade"}); }, 0, 4.5 - 2.0},
     {"stronger than both in age 3", 3, 3, [](Position& pos) { pos.build(0, {"Stockade"}); }, 0,
      4.5 + 10.0},
     {"stronger than the next, weaker than the previous in age 2", 3, 2,
-     [](Position& pos) { pos.build(0, {"Stockade"}).build(2, {"Barracks", "Guard Tower"}); }, 0,
-     4.5 + 3.0 - 1.0},
+     [](Position& pos) {
+         pos.build(0, {"Stockade"}).build(2, {"Barracks", "Guard Tower"});
+     },
+     0, 4.5 + 3.0 - 1.0},
     {"as strong as both", 3, 1,
      [](Position& pos) {
          pos.build(0, {"Stockade"}).build(1, {"Barracks"}).build(2, {"Guard Tower"});
@@ -53,13 +57,17 @@ const Case kCases[] = {
      4.5 + 2.0},
     {"one chain of the age", 3, 1, [](Position& pos) { pos.build(0, {"Baths"}); }, 0, 4.5 + 1.0},
     {"chains of an earlier age", 3, 2,
-     [](Position& pos) { pos.build(0, {"Workshop", "Baths"}); }, 0, 4.5},
+     [](Position& pos) {
+         pos.build(0, {"Workshop", "Baths"});
+     },
+     0, 4.5},
     {"chains of the age in age 2", 3, 2,
-     [](Position& pos) { pos.build(0, {"Workshop", "Library", "Forum"}); }, 0,
-     4.5 + 2.0 + 1.0 + 2.0 + 2.0 + 2.0},
+     [](Position& pos) {
+         pos.build(0, {"Workshop", "Library", "Forum"});
+     },
+     0, 4.5 + 2.0 + 1.0 + 2.0 + 2.0 + 2.0},
 
-    {"Halicarnassus A, one stage", 3, 1, [](Position& pos) { pos.wonder(0, 10, 1); }, 0,
-     2.0 + 3.5},
+    {"Halicarnassus A, one stage", 3, 1, [](Position& pos) { pos.wonder(0, 10, 1); }, 0, 2.0 + 3.5},
     {"Halicarnassus A, two stages", 3, 1, [](Position& pos) { pos.wonder(0, 10, 2); }, 0,
      2.0 + 3.5 + 5.0},
     {"Halicarnassus A, three stages", 3, 1, [](Position& pos) { pos.wonder(0, 10, 3); }, 0,
@@ -67,19 +75,16 @@ const Case kCases[] = {
     {"Halicarnassus B, no stage", 3, 1, [](Position& pos) { pos.wonder(0, 11, 0); }, 0,
      2.0 + 3.5 + 5.0},
     {"Babylon B, one stage", 3, 1, [](Position& pos) { pos.wonder(0, 7, 1); }, 0, 2.0 + 3.5},
-    {"Babylon B, two stages", 3, 1, [](Position& pos) { pos.wonder(0, 7, 2); }, 0,
-     2.0 + 3.5 + 5.0},
+    {"Babylon B, two stages", 3, 1, [](Position& pos) { pos.wonder(0, 7, 2); }, 0, 2.0 + 3.5 + 5.0},
     {"Olympia A, one stage", 3, 1, [](Position& pos) { pos.wonder(0, 8, 1); }, 0, 2.0 + 3.5},
     {"Olympia A, three stages", 3, 1, [](Position& pos) { pos.wonder(0, 8, 3); }, 0,
      2.0 + 3.5 + 5.0},
     {"Olympia B, no stage", 3, 1, [](Position& pos) { pos.wonder(0, 9, 0); }, 0, 2.0 + 3.5},
-    {"Olympia B, one stage", 3, 1, [](Position& pos) { pos.wonder(0, 9, 1); }, 0,
-     2.0 + 3.5 + 2.0},
+    {"Olympia B, one stage", 3, 1, [](Position& pos) { pos.wonder(0, 9, 1); }, 0, 2.0 + 3.5 + 2.0},
     {"Babylon A, two stages: no ability", 3, 1, [](Position& pos) { pos.wonder(0, 6, 2); }, 0,
      2.0 + 3.5},
 
-    {"Lighthouse A, one stage", 3, 1, [](Position& pos) { pos.wonder(0, 2, 1); }, 0,
-     2.0 + 3.5},
+    {"Lighthouse A, one stage", 3, 1, [](Position& pos) { pos.wonder(0, 2, 1); }, 0, 2.0 + 3.5},
     {"Lighthouse A, two stages: every raw material", 3, 1,
      [](Position& pos) { pos.wonder(0, 2, 2); }, 0, 2.0 + 4.5 + 3 * 2.0},
     {"Lighthouse B, one stage: every raw material", 3, 1,
