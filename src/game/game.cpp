@@ -99,19 +99,25 @@ void Game::assign_wonders() {
         s_.player_wonder[static_cast<std::size_t>(p)] = static_cast<WonderId>(2 * r + (side_b ? 1 : 0));
     }
 
-    std::array<std::string, kMaxPlayers> lines;
-    for (int p = 0; p < s_.num_players; ++p) {
-        const int stages = cat_.wonder_stages[static_cast<std::size_t>(s_.player_wonder[static_cast<std::size_t>(p)])];
-        const std::string owner = p == 0 ? std::string("Human") : s_.player_name[static_cast<std::size_t>(p)];
-        lines[static_cast<std::size_t>(p)] = concat(owner, "'s Wonder (Stage 0 of ", stages, ")");
-    }
-    table_.set_wonder_lines(std::span<const std::string>(lines.data(), static_cast<std::size_t>(s_.num_players)), 0);
+    show_wonder_lines();
 
     for (int p = 0; p < s_.num_players; ++p) {
         const WonderId w = s_.player_wonder[static_cast<std::size_t>(p)];
         add_to_row(s_.picks, p, cat_.find_card(cat_.wonder_resource[static_cast<std::size_t>(w)]));
     }
     table_.show_wonder(s_.player_wonder[0]);
+}
+
+void Game::show_wonder_lines() {
+    std::array<std::string, kMaxPlayers> lines;
+    for (int p = 0; p < s_.num_players; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        const std::string_view owner = p == 0 ? std::string_view("Human") : s_.player_name[i];
+        lines[i] = concat(owner, "'s Wonder (Stage ", s_.wonder_stages_built[i], " of ",
+                          cat_.wonder_stages[static_cast<std::size_t>(s_.player_wonder[i])], ")");
+    }
+    table_.set_wonder_lines(
+        std::span<const std::string>(lines.data(), static_cast<std::size_t>(s_.num_players)), 0);
 }
 
 void Game::append(std::string_view line) {

@@ -110,6 +110,8 @@ private:
             append(concat(parts...));
         }
     }
+    // cmbWonder: one line per player with the stages built, the human's line chosen.
+    void show_wonder_lines();
     // Ends the program at the player's request: nothing more of the game runs.
     void end_program();
     // Ends the age that the turn left open for the human's free build; false once the program

@@ -278,18 +278,13 @@ void Game::load_game(std::string_view file) {
         s_.delayed_halik = -1;
     }
     restore_game_state(kImageRow);
-    s_.phase = kPhaseNormal;
-
-    // The lines are rebuilt because the loaded game may have other boards or another count.
-    std::array<std::string, kMaxPlayers> lines;
-    for (int p = 0; p < n; ++p) {
-        const auto i = static_cast<std::size_t>(p);
-        const std::string_view owner = p == 0 ? std::string_view("Human") : s_.player_name[i];
-        lines[i] = concat(owner, "'s Wonder (Stage ", s_.wonder_stages_built[i], " of ",
-                          cat_.wonder_stages[static_cast<std::size_t>(s_.player_wonder[i])], ")");
+    // A free build pending in the game left behind is gone with it.
+    if (s_.phase == kPhaseFreeBuild) {
+        table_.hide_discard_pile();
     }
-    table_.set_wonder_lines(std::span<const std::string>(lines.data(), static_cast<std::size_t>(n)),
-                            0);
+    s_.phase = kPhaseNormal;
+    // Rebuilt because the loaded game may have other boards or another count.
+    show_wonder_lines();
 
     refresh_screen();
     show_packs();

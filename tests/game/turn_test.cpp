@@ -177,6 +177,12 @@ TEST_F(HumanFreeBuild, ClosingTheWindowGivesItUpAndEndsTheAge) {
     EXPECT_EQ(pos.s.current_age, 2);
 }
 
+TEST_F(HumanFreeBuild, AReloadClosesTheWindow) {
+    pos.game.load_game("save.txt");
+    EXPECT_EQ(pos.s.phase, "");
+    EXPECT_FALSE(pos.table.discard_pile_open);
+}
+
 TEST_F(HumanFreeBuild, OnlyWhileItIsPending) {
     pos.game.take_free_build(0);
     const GameState after = pos.s;
