@@ -14,14 +14,29 @@ ResourceRow units(std::string_view letters) {
     ResourceRow row{};
     for (const char letter : letters) {
         switch (letter) {
-            case 'W': ++row[kWood]; break;
-            case 'S': ++row[kStone]; break;
-            case 'C': ++row[kClay]; break;
-            case 'O': ++row[kOre]; break;
-            case 'L': ++row[kCloth]; break;
-            case 'G': ++row[kGlass]; break;
-            case 'P': ++row[kPapyrus]; break;
-            default: break;
+            case 'W':
+                ++row[kWood];
+                break;
+            case 'S':
+                ++row[kStone];
+                break;
+            case 'C':
+                ++row[kClay];
+                break;
+            case 'O':
+                ++row[kOre];
+                break;
+            case 'L':
+                ++row[kCloth];
+                break;
+            case 'G':
+                ++row[kGlass];
+                break;
+            case 'P':
+                ++row[kPapyrus];
+                break;
+            default:
+                break;
         }
     }
     return row;
@@ -310,7 +325,8 @@ Catalogue build_catalogue() {
         const ResourceRow& made = c.card_production[static_cast<std::size_t>(i)];
         for (int j = 0; j < kNumResources; ++j) {
             for (int k = j + 1; k < kNumResources; ++k) {
-                if (made[static_cast<std::size_t>(j)] > 0 && made[static_cast<std::size_t>(k)] > 0) {
+                if (made[static_cast<std::size_t>(j)] > 0 &&
+                    made[static_cast<std::size_t>(k)] > 0) {
                     c.card_is_choice[static_cast<std::size_t>(i)] = 1;
                 }
             }

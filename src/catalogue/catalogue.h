@@ -13,23 +13,35 @@ namespace karvelon {
 
 using WonderId = std::int16_t;
 
-inline constexpr int kNumCards = 78;          // the real cards; 78 to 84 are the pseudo-cards
-inline constexpr int kNumCatalogued = 85;     // real cards and pseudo-cards
-inline constexpr int kCardCapacity = 501;     // ids 0 to 500
+inline constexpr int kNumCards = 78;       // the real cards; 78 to 84 are the pseudo-cards
+inline constexpr int kNumCatalogued = 85;  // real cards and pseudo-cards
+inline constexpr int kCardCapacity = 501;  // ids 0 to 500
 inline constexpr int kNumWonders = 14;
-inline constexpr int kWonderCapacity = 51;    // wonder ids 0 to 50
-inline constexpr int kStageCapacity = 6;      // stages 0 to 5
-inline constexpr int kResourceColumns = 8;    // resource indexes 0 to 6, and 7, always empty
+inline constexpr int kWonderCapacity = 51;  // wonder ids 0 to 50
+inline constexpr int kStageCapacity = 6;    // stages 0 to 5
+inline constexpr int kResourceColumns = 8;  // resource indexes 0 to 6, and 7, always empty
 inline constexpr int kNumResources = 7;
-inline constexpr int kFirstGood = 4;          // 0 to 3 raw materials, 4 to 6 manufactured goods
-inline constexpr int kDeckMarks = 11;         // card_in_deck columns 0 to 10; 3 to 7 are used
+inline constexpr int kFirstGood = 4;   // 0 to 3 raw materials, 4 to 6 manufactured goods
+inline constexpr int kDeckMarks = 11;  // card_in_deck columns 0 to 10; 3 to 7 are used
 
 enum Resource : int { kWood, kStone, kClay, kOre, kCloth, kGlass, kPapyrus };
 
 // The board sides, by wonder id: side A of board w is 2w, side B 2w + 1.
 enum WonderSide : WonderId {
-    kRhodesA, kRhodesB, kLighthouseA, kLighthouseB, kEphesusA, kEphesusB, kBabylonA, kBabylonB,
-    kOlympiaA, kOlympiaB, kHalicarnassusA, kHalicarnassusB, kGizaA, kGizaB,
+    kRhodesA,
+    kRhodesB,
+    kLighthouseA,
+    kLighthouseB,
+    kEphesusA,
+    kEphesusB,
+    kBabylonA,
+    kBabylonB,
+    kOlympiaA,
+    kOlympiaB,
+    kHalicarnassusA,
+    kHalicarnassusB,
+    kGizaA,
+    kGizaB,
 };
 
 // card_color and card_science as codes; kNone for the empty text.

@@ -12,7 +12,9 @@ Autoplay::Autoplay(const Catalogue& catalogue, int players, std::uint64_t seed,
     table_.answer_yes = false;
 }
 
-void Autoplay::start() { game_.start(); }
+void Autoplay::start() {
+    game_.start();
+}
 
 bool Autoplay::step() {
     if (game_.ended()) {
@@ -43,8 +45,8 @@ void Autoplay::click() {
             build_slot = i;
         }
     }
-    const bool stage =
-        game_.get_payment_solutions(solutions_, 0, s.wonder_stages_built[0], s.player_wonder[0]) > 0;
+    const bool stage = game_.get_payment_solutions(solutions_, 0, s.wonder_stages_built[0],
+                                                   s.player_wonder[0]) > 0;
 
     table_.payment = 0;
     table_.wonder_payment = 0;

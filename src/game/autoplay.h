@@ -17,7 +17,7 @@ enum class HumanPolicy {
 };
 
 class Autoplay {
-public:
+  public:
     Autoplay(const Catalogue& catalogue, int players, std::uint64_t seed,
              std::filesystem::path folder, HumanPolicy policy = HumanPolicy::kBuildFirst);
 
@@ -34,7 +34,7 @@ public:
 
     bool over() const { return game_.ended(); }
 
-private:
+  private:
     void click();
     void free_build();
 

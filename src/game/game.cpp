@@ -96,7 +96,8 @@ void Game::assign_wonders() {
         } else if (wonder_type != 1) {
             side_b = true;
         }
-        s_.player_wonder[static_cast<std::size_t>(p)] = static_cast<WonderId>(2 * r + (side_b ? 1 : 0));
+        s_.player_wonder[static_cast<std::size_t>(p)] =
+            static_cast<WonderId>(2 * r + (side_b ? 1 : 0));
     }
 
     show_wonder_lines();
@@ -141,6 +142,8 @@ void Game::refresh_screen() {
     table_.refresh_screen();
 }
 
-void Game::show_packs() { table_.show_packs(); }
+void Game::show_packs() {
+    table_.show_packs();
+}
 
 }  // namespace karvelon

@@ -24,7 +24,7 @@ inline constexpr std::string_view kSaveFile = "save.txt";
 inline constexpr std::string_view kPreviousSaveFile = "save0.txt";
 
 class Game {
-public:
+  public:
     // `folder` is the program's folder, where the saved games live.
     Game(const Catalogue& catalogue, Table& table, Random random, std::filesystem::path folder);
 
@@ -102,7 +102,7 @@ public:
     void refresh_screen();
     void show_packs();
 
-private:
+  private:
     // A log line joined from its parts; nothing is even joined during a computer's trial.
     template <typename... Parts>
     void log(const Parts&... parts) {

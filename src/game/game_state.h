@@ -10,15 +10,15 @@
 
 namespace karvelon {
 
-inline constexpr int kMaxPlayers = 8;     // per-player tables; a game has 3 to 7
+inline constexpr int kMaxPlayers = 8;  // per-player tables; a game has 3 to 7
 inline constexpr int kMinPlayersInGame = 3;
 inline constexpr int kMaxPlayersInGame = 7;
 inline constexpr int kPackRows = 9;
 inline constexpr int kPackSlots = 9;
-inline constexpr int kPackSize = 7;       // cards dealt to each pack
-inline constexpr int kPickSlots = 31;     // 30 built cards and the end mark
+inline constexpr int kPackSize = 7;    // cards dealt to each pack
+inline constexpr int kPickSlots = 31;  // 30 built cards and the end mark
 inline constexpr int kDiscardSlots = 501;
-inline constexpr int kTokenSlots = 7;     // two per age; slot 6 is never used
+inline constexpr int kTokenSlots = 7;  // two per age; slot 6 is never used
 inline constexpr int kStoredTokens = 6;
 inline constexpr int kLastAge = 3;
 

@@ -9,7 +9,7 @@
 namespace karvelon {
 
 class HeadlessTable : public Table {
-public:
+  public:
     void log_line(std::string_view line) override { log.emplace_back(line); }
     void clear_log() override { log.clear(); }
     void set_discard_label(std::string_view text) override { discard_label = text; }

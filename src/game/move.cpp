@@ -20,7 +20,8 @@ void Game::play_selection(int p) {
             const int n = get_payment_solutions(move_solutions_, p, -1, x);
             if (n > 0) {
                 apply_payment(move_solutions_, n, p);
-                s_.coins[pi] = static_cast<std::int16_t>(s_.coins[pi] - cat_.card_coin_cost[static_cast<std::size_t>(x)]);
+                s_.coins[pi] = static_cast<std::int16_t>(
+                    s_.coins[pi] - cat_.card_coin_cost[static_cast<std::size_t>(x)]);
                 log(s_.player_name[pi], " builds ", cat_.card_name[static_cast<std::size_t>(x)]);
                 add_card_to_picks(p, x);
                 remove_from_row(s_.packs, k, s);
@@ -41,7 +42,8 @@ void Game::play_selection(int p) {
                 ++s_.wonder_stages_built[pi];
                 log(s_.player_name[pi], " builds their wonder. ");
                 remove_from_row(s_.packs, k, slot);
-                if ((w == kHalicarnassusA && s_.wonder_stages_built[pi] == 2) || w == kHalicarnassusB) {
+                if ((w == kHalicarnassusA && s_.wonder_stages_built[pi] == 2) ||
+                    w == kHalicarnassusB) {
                     s_.halik = static_cast<std::int16_t>(p);
                 }
             }
@@ -104,7 +106,8 @@ int Game::is_duplicate(int player, CardId card) const {
 }
 
 void Game::discard_card(int pack, int slot) {
-    add_to_list(s_.discards, s_.packs[static_cast<std::size_t>(pack)][static_cast<std::size_t>(slot)]);
+    add_to_list(s_.discards,
+                s_.packs[static_cast<std::size_t>(pack)][static_cast<std::size_t>(slot)]);
     remove_from_row(s_.packs, pack, slot);
     update_discard_counts();
 }

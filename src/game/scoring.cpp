@@ -113,7 +113,9 @@ int Game::get_commerce_score(int player) const {
 int Game::count_guild_points(int player) const {
     const int prev = s_.previous_player(player);
     const int next = s_.next_player(player);
-    const auto both = [&](Color color) { return count_color(prev, color) + count_color(next, color); };
+    const auto both = [&](Color color) {
+        return count_color(prev, color) + count_color(next, color);
+    };
     int points = 0;
     for (const CardId c : built(s_, player)) {
         const CardId name = cat_.name_key[static_cast<std::size_t>(c)];

@@ -23,7 +23,7 @@ struct Settings {
 enum class Action { kBuild = 0, kDiscard = 1, kBuildWonder = 2 };
 
 class Table {
-public:
+  public:
     virtual ~Table() = default;
 
     // txtLog: one line, which the table ends with CR LF and scrolls to.

@@ -8,11 +8,14 @@
 namespace karvelon {
 
 namespace detail {
-inline void put(std::string& out, std::string_view text) { out += text; }
-inline void put(std::string& out, char c) { out += c; }
+inline void put(std::string& out, std::string_view text) {
+    out += text;
+}
+inline void put(std::string& out, char c) {
+    out += c;
+}
 template <std::integral N>
-    requires(!std::same_as<N, char> && !std::same_as<N, bool>)
-void put(std::string& out, N number) {
+requires(!std::same_as<N, char> && !std::same_as<N, bool>) void put(std::string& out, N number) {
     out += std::to_string(number);
 }
 }  // namespace detail

@@ -24,7 +24,7 @@ inline constexpr std::size_t kScratchSize = 501;
 // A list that would outgrow its table. The game's own lists never come near their capacity, so
 // reaching it means a damaged position; the operation refuses before writing anything.
 class ListOverflow : public std::length_error {
-public:
+  public:
     using std::length_error::length_error;
 };
 

@@ -16,9 +16,13 @@ std::uint64_t clock_seed() {
 
 }  // namespace
 
-Random Random::from_clock() { return Random(clock_seed(), true); }
+Random Random::from_clock() {
+    return Random(clock_seed(), true);
+}
 
-Random Random::seeded(std::uint64_t seed) { return Random(seed, false); }
+Random Random::seeded(std::uint64_t seed) {
+    return Random(seed, false);
+}
 
 void Random::reseed() {
     if (from_clock_) {
@@ -31,6 +35,8 @@ double Random::real() {
     return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
 }
 
-int Random::below(int n) { return static_cast<int>(real() * n); }
+int Random::below(int n) {
+    return static_cast<int>(real() * n);
+}
 
 }  // namespace karvelon

@@ -8,7 +8,7 @@
 namespace karvelon {
 
 class Random {
-public:
+  public:
     // Every reseed() takes a fresh seed from the clock.
     static Random from_clock();
     // reseed() leaves the stream alone, so the whole run follows from the seed.
@@ -20,7 +20,7 @@ public:
     // The integer part of real() * n, so 0 to n - 1.
     int below(int n);
 
-private:
+  private:
     Random(std::uint64_t seed, bool from_clock) : engine_(seed), from_clock_(from_clock) {}
 
     std::mt19937_64 engine_;

@@ -32,8 +32,8 @@ TEST(CatalogueDecks, EveryAgeGivesSevenCardsPerPlayer) {
     struct Row {
         int players, age1, age2, age3_marked;
     };
-    const Row rows[] = {{3, 21, 21, 16}, {4, 28, 28, 22}, {5, 35, 35, 28}, {6, 42, 42, 34},
-                        {7, 49, 49, 40}};
+    const Row rows[] = {
+        {3, 21, 21, 16}, {4, 28, 28, 22}, {5, 35, 35, 28}, {6, 42, 42, 34}, {7, 49, 49, 40}};
     for (const Row& r : rows) {
         EXPECT_EQ(marked_cards(r.players, 1), r.age1) << r.players << " players";
         EXPECT_EQ(marked_cards(r.players, 2), r.age2) << r.players << " players";
@@ -59,9 +59,9 @@ TEST(CatalogueCards, ColoursFollowTheIdRanges) {
         int first, last;
         const char* color;
     };
-    const Range ranges[] = {{0, 13, "Brown"},   {14, 23, "Purple"}, {24, 29, "Gray"},
-                            {30, 42, "Blue"},   {43, 54, "Yellow"}, {55, 65, "Red"},
-                            {66, 77, "Green"},  {78, 84, ""}};
+    const Range ranges[] = {{0, 13, "Brown"},  {14, 23, "Purple"}, {24, 29, "Gray"},
+                            {30, 42, "Blue"},  {43, 54, "Yellow"}, {55, 65, "Red"},
+                            {66, 77, "Green"}, {78, 84, ""}};
     for (const Range& r : ranges) {
         for (int c = r.first; c <= r.last; ++c) {
             EXPECT_EQ(cat().card_color[c], r.color) << "card " << c;
@@ -84,9 +84,9 @@ TEST(CatalogueCards, FindCardIsExactAndGivesTheFirstId) {
         CardId id;
     };
     const Case cases[] = {
-        {"Loom", 24},      {"Glassworks", 26}, {"Press", 28},     {"Stone", 78},
-        {"Wood", 84},      {"Lumber Yard", 0}, {"Lodge", 77},     {"loom", kEnd},
-        {"Loom ", kEnd},   {" Loom", kEnd},    {"", kEnd},        {"-1", kEnd},
+        {"Loom", 24},      {"Glassworks", 26}, {"Press", 28},       {"Stone", 78},
+        {"Wood", 84},      {"Lumber Yard", 0}, {"Lodge", 77},       {"loom", kEnd},
+        {"Loom ", kEnd},   {" Loom", kEnd},    {"", kEnd},          {"-1", kEnd},
         {"Papyrus", kEnd}, {"Papayrus", 83},   {"Marketplace", 46},
     };
     for (const Case& c : cases) {
@@ -189,8 +189,9 @@ TEST(CatalogueWonders, StageCountsCostsAndTexts) {
     EXPECT_EQ(c.wonder_stage_text[9][0].size(), 88u);
     EXPECT_EQ(c.wonder_stage_text[9][0].back(), ' ');
     for (int s = 0; s < 3; ++s) {
-        EXPECT_EQ(c.wonder_stage_text[11][s],
-                  "When you build this, look through the discard pile and build one card for free.");
+        EXPECT_EQ(
+            c.wonder_stage_text[11][s],
+            "When you build this, look through the discard pile and build one card for free.");
     }
     EXPECT_EQ(c.wonder_stage_text[6][1], c.wonder_stage_text[7][2]);
     EXPECT_EQ(c.wonder_stage_text[1][0], "Add 1 Shield to you total in each conflict resolution.");

@@ -72,11 +72,9 @@ TEST(Deal, CopiesFollowThePlayerCount) {
         int copies;
     };
     const Case cases[] = {
-        {"Stone Pit", 4, 1},  // marked at 3 and 5
-        {"Stone Pit", 5, 2},
-        {"Tree Farm", 5, 0},  // marked at 6 only
-        {"Tree Farm", 6, 1},
-        {"Town Hall", 7, 3},
+        {"Stone Pit", 4, 1},                       // marked at 3 and 5
+        {"Stone Pit", 5, 2}, {"Tree Farm", 5, 0},  // marked at 6 only
+        {"Tree Farm", 6, 1}, {"Town Hall", 7, 3},
     };
     for (const Case& c : cases) {
         Position pos(c.players, test_catalogue().card_age[card(c.name)]);

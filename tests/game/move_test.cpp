@@ -88,7 +88,7 @@ TEST(Move, StagesPayTheirCoinsAndMausoleumGrantsTheFreeBuild) {
         bool free_build;
     };
     const Case cases[] = {
-        {5, 0, 4, false}, {5, 1, 4, false}, {5, 2, 4, false}, {4, 1, 9, false}, {4, 0, 0, false},
+        {5, 0, 4, false}, {5, 1, 4, false}, {5, 2, 4, false},  {4, 1, 9, false}, {4, 0, 0, false},
         {1, 0, 3, false}, {1, 1, 4, false}, {10, 0, 0, false}, {10, 1, 0, true}, {10, 2, 0, false},
         {11, 0, 0, true}, {11, 1, 0, true}, {11, 2, 0, true},
     };
@@ -143,7 +143,8 @@ TEST(Move, DuplicatesAreByName) {
     EXPECT_EQ(pos.game.is_duplicate(0, 25), 1);
     EXPECT_EQ(pos.game.is_duplicate(0, 24), 1);
     EXPECT_EQ(pos.game.is_duplicate(1, 25), 0);
-    EXPECT_EQ(pos.game.is_duplicate(0, card("Stone Pit")), 0);  // the pseudo-card "Stone" is no match
+    EXPECT_EQ(pos.game.is_duplicate(0, card("Stone Pit")),
+              0);  // the pseudo-card "Stone" is no match
 }
 
 TEST(Move, AMoveOnAnEmptySlotOrThatCannotBePaidDoesNothing) {

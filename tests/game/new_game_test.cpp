@@ -43,7 +43,8 @@ TEST_F(NewGame, EveryPlayerGetsADifferentBoardAndItsResource) {
                 } else if (type == 2) {
                     EXPECT_EQ(w % 2, 1);
                 }
-                EXPECT_EQ(s.picks[p][0], test_catalogue().find_card(test_catalogue().wonder_resource[w]));
+                EXPECT_EQ(s.picks[p][0],
+                          test_catalogue().find_card(test_catalogue().wonder_resource[w]));
                 EXPECT_EQ(s.picks[p][1], kEnd);
                 EXPECT_EQ(s.coins[p], 3);
                 EXPECT_EQ(s.wonder_stages_built[p], 0);
@@ -143,7 +144,8 @@ TEST(Append, OneLinePerCallAndNothingDuringATrial) {
     pos.game.append("AI1 builds Altar");
     pos.s.ai_mode = 0;
     pos.game.append("AI2 builds Theater");
-    EXPECT_EQ(pos.table.log, (std::vector<std::string>{"Human builds Baths", "AI2 builds Theater"}));
+    EXPECT_EQ(pos.table.log,
+              (std::vector<std::string>{"Human builds Baths", "AI2 builds Theater"}));
 }
 
 }  // namespace

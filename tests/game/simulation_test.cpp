@@ -23,7 +23,7 @@ void add_list(CardCount& count, std::span<const CardId> list) {
 }
 
 class WholeGame {
-public:
+  public:
     WholeGame(int players, std::uint64_t seed)
         : play_(test_catalogue(), players, seed, folder_.path(),
                 seed % 2 == 0 ? HumanPolicy::kBuildFirst : HumanPolicy::kWonderFirst),
@@ -45,7 +45,7 @@ public:
         check_final_scores();
     }
 
-private:
+  private:
     GameState& s() { return play_.game().state(); }
 
     // Packs right after a deal: every card of the age is in them.
@@ -69,7 +69,8 @@ private:
         }
         add_list(held, s().discards);
         for (int p = 0; p < n; ++p) {
-            ASSERT_GT(s().picks[p][0], kLastRealCard) << "player " << p << " lost its board's resource";
+            ASSERT_GT(s().picks[p][0], kLastRealCard)
+                << "player " << p << " lost its board's resource";
             add_list(held, std::span<const CardId>(s().picks[p]).subspan(1));
             stages += s().wonder_stages_built[p];
             EXPECT_GE(s().coins[p], 0) << "player " << p;
