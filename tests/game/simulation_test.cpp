@@ -22,10 +22,18 @@ void add_list(CardCount& count, std::span<const CardId> list) {
     }
 }
 
+// The rarer turns the games went through, so that the invariants are known to have met them.
+struct Seen {
+    int human_free_builds = 0;
+    int human_seventh_cards = 0;
+    int olympia_builds = 0;
+};
+
 class WholeGame {
   public:
-    WholeGame(int players, std::uint64_t seed)
-        : play_(test_catalogue(), players, seed, folder_.path(),
+    WholeGame(int players, std::uint64_t seed, Seen& seen)
+        : seen_(seen),
+          play_(test_catalogue(), players, seed, folder_.path(),
                 seed % 2 == 0 ? HumanPolicy::kBuildFirst : HumanPolicy::kWonderFirst),
           label_(std::to_string(players) + " players, seed " + std::to_string(seed)) {}
 
@@ -37,6 +45,7 @@ class WholeGame {
         play_.play_to_end([&] {
             ++steps;
             ASSERT_LT(steps, 60) << label_;
+            note_rare_turns();
             if (s().current_age != age_seen_ && s().current_age <= kLastAge) {
                 note_deal();
             }
@@ -47,6 +56,14 @@ class WholeGame {
 
   private:
     GameState& s() { return play_.game().state(); }
+
+    void note_rare_turns() {
+        seen_.human_free_builds += s().phase == kPhaseFreeBuild ? 1 : 0;
+        seen_.human_seventh_cards += play_.game().get_babylon_pack() >= 0 ? 1 : 0;
+        for (const std::string& line : play_.table().log) {
+            seen_.olympia_builds += line.ends_with(" uses Olympia to pay for building.") ? 1 : 0;
+        }
+    }
 
     // Packs right after a deal: every card of the age is in them.
     void note_deal() {
@@ -133,6 +150,7 @@ class WholeGame {
         EXPECT_TRUE(message.ends_with("\rPlay Again?")) << label_;
     }
 
+    Seen& seen_;
     TempFolder folder_;
     Autoplay play_;
     std::string label_;
@@ -141,15 +159,19 @@ class WholeGame {
 };
 
 TEST(Simulation, WholeGamesKeepEveryInvariant) {
+    Seen seen;
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
         for (int players = 3; players <= 7; ++players) {
-            WholeGame game(players, seed * 7919 + static_cast<std::uint64_t>(players));
+            WholeGame game(players, seed * 7919 + static_cast<std::uint64_t>(players), seen);
             game.run();
             if (::testing::Test::HasFatalFailure()) {
                 return;
             }
         }
     }
+    EXPECT_GT(seen.human_free_builds, 0);
+    EXPECT_GT(seen.human_seventh_cards, 0);
+    EXPECT_GT(seen.olympia_builds, 0);
 }
 
 TEST(Simulation, TheSameSeedPlaysTheSameGame) {
