@@ -56,14 +56,14 @@ TEST_F(NewGame, EveryPlayerGetsADifferentBoardAndItsResource) {
 }
 
 TEST_F(NewGame, RandomSidesAreDrawnPerPlayer) {
-    std::set<int> sides;
-    for (int i = 0; i < 20; ++i) {
+    bool mixed = false;
+    for (int i = 0; i < 20 && !mixed; ++i) {
         start("7", 0);
-        for (int p = 0; p < 7; ++p) {
-            sides.insert(pos.s.player_wonder[p] % 2);
+        for (int p = 1; p < 7; ++p) {
+            mixed = mixed || pos.s.player_wonder[p] % 2 != pos.s.player_wonder[0] % 2;
         }
     }
-    EXPECT_EQ(sides.size(), 2u);
+    EXPECT_TRUE(mixed) << "every game gave all players the same side";
 }
 
 TEST_F(NewGame, WonderLinesCountEachBoardsStages) {

@@ -95,6 +95,7 @@ TEST(Turn, AnOpponentsSeventhCardIsPlayedInTheSameClick) {
     deal_same(pos, {"Baths", "Altar"});
     pos.table.action = Action::kDiscard;
     pos.game.imgDraft_click(0);
+    EXPECT_EQ(pos.game.is_duplicate(2, card("Altar")), 1);  // chosen for the seventh card itself
     EXPECT_EQ(pos.s.current_age, 2);
     EXPECT_EQ(row_length(pos.s.packs, 0), 7);
     // The position before the opponent's extra card is not saved: there was nothing to click.
@@ -116,6 +117,22 @@ TEST(Turn, TheHumansSeventhCardWaitsForTheNextClick) {
     pos.game.imgDraft_click(0);
     EXPECT_EQ(pos.s.current_age, 2);
     EXPECT_EQ(pos.s.coins[0], 9);
+}
+
+TEST(Turn, AFreeBuildEarnedBeforeASeventhCardCanTakeThatCard) {
+    Position pos(3);
+    pos.wonder(0, 11, 0).build(0, {"Foundry"});
+    pos.wonder(1, 7, 3).coins(1, 0);  // nothing left to build with: it discards the seventh card
+    deal_same(pos, {"Aqueduct", "Palace"});
+    pos.table.action = Action::kBuildWonder;
+    pos.game.imgDraft_click(0);
+
+    ASSERT_EQ(pos.s.phase, "halik");
+    const int pile = list_length(pos.s.discards);
+    ASSERT_EQ(pos.s.discards[pile - 1], card("Palace"));  // the seventh card, played last
+    pos.game.take_free_build(pile - 1);
+    EXPECT_EQ(pos.game.is_duplicate(0, card("Palace")), 1);
+    EXPECT_EQ(pos.s.current_age, 2);
 }
 
 TEST(Turn, AnOpponentsFreeBuildTakesTheFirstCardItLacks) {
