@@ -70,14 +70,14 @@ bool copy_atomically(const fs::path& from, const fs::path& to) {
     return true;
 }
 
-enum class LineValue { kNumber, kNotANumber, kOutOfRange };
+enum class LineValue { kNumber, kBlank, kNotANumber, kOutOfRange };
 
 // One item of a save file: a decimal integer of 16 bits, blanks around it allowed.
 LineValue parse_line(std::string_view line, std::int16_t& value) {
     constexpr std::string_view kBlanks = " \t\r";
     const std::size_t first = line.find_first_not_of(kBlanks);
     if (first == std::string_view::npos) {
-        return LineValue::kNotANumber;
+        return LineValue::kBlank;
     }
     line = line.substr(first, line.find_last_not_of(kBlanks) - first + 1);
     bool negative = false;
@@ -242,18 +242,33 @@ void Game::load_game(std::string_view file) {
     std::vector<std::int16_t> items;
     items.reserve(1024);
     std::string line;
+    // Blank lines are borne at the end of the file only, where an editor may have left them.
+    int blank_line = 0;
+    int line_number = 0;
     while (static_cast<int>(items.size()) < kImageCapacity && std::getline(in, line)) {
+        ++line_number;
         std::int16_t value = 0;
-        switch (parse_line(line, value)) {
+        const LineValue read = parse_line(line, value);
+        if (read == LineValue::kBlank) {
+            blank_line = blank_line == 0 ? line_number : blank_line;
+            continue;
+        }
+        if (read == LineValue::kNumber && blank_line != 0) {
+            refuse(concat("line ", blank_line, " is not a whole number."));
+            return;
+        }
+        switch (read) {
             case LineValue::kNumber:
                 items.push_back(value);
                 break;
             case LineValue::kNotANumber:
-                refuse(concat("line ", items.size() + 1, " is not a whole number."));
+                refuse(concat("line ", line_number, " is not a whole number."));
                 return;
             case LineValue::kOutOfRange:
-                refuse(concat("line ", items.size() + 1, " is out of range."));
+                refuse(concat("line ", line_number, " is out of range."));
                 return;
+            case LineValue::kBlank:
+                break;
         }
     }
     if (in.bad()) {

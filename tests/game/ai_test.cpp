@@ -51,6 +51,18 @@ const Case kCases[] = {
          pos.pack(1, {"Guard Tower", "Excavation", "Tree Farm"});
      },
      12, kNoMove},
+    {"the start is not rounded: a trial of 22 beats 21.5",
+     [](Position& pos) {
+         // The trading post's chain lifts the present rating to 20.5; the Lumber Yard to 22.5.
+         pos.build(1, {"East Trading Post"}).pack(1, {"Lumber Yard"});
+     },
+     0, kNoMove},
+    {"of two cards the human gains alike from, the first is given up",
+     [](Position& pos) {
+         // Player 1 owns both names already; either would give the human 2 points.
+         pos.build(1, {"Altar", "Theater"}).pack(1, {"Altar", "Theater"});
+     },
+     10, kNoMove},
     {"the human can build none either: slot 0 is given up",
      [](Position& pos) {
          pos.coins(0, 0).pack(1, {"Guard Tower", "Excavation", "Tree Farm"});

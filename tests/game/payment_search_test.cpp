@@ -173,6 +173,13 @@ TEST(PaymentSearch, AdmissionComesFirstInItsOrder) {
          kCard,
          "Temple",
          {}},
+        {"a longer text of own units keeps the free build on offer",
+         [](Position& p) {
+             p.wonder(0, kOlympiaA, 2).coins(0, 0).build(0, {"Tree Farm", "Clay Pit"});
+         },
+         kCard,
+         "Forum",
+         {"0000", "0: Olympia"}},
     };
     for (const Case& c : cases) {
         check(c);

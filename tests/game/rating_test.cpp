@@ -87,6 +87,8 @@ const Case kCases[] = {
     {"Lighthouse A, one stage", 3, 1, [](Position& pos) { pos.wonder(0, 2, 1); }, 0, 2.0 + 3.5},
     {"Lighthouse A, two stages: every raw material", 3, 1,
      [](Position& pos) { pos.wonder(0, 2, 2); }, 0, 2.0 + 4.5 + 3 * 2.0},
+    {"Lighthouse A, three stages", 3, 1, [](Position& pos) { pos.wonder(0, 2, 3); }, 0,
+     2.0 + 4.5 + 3 * 2.0},
     {"Lighthouse B, one stage: every raw material", 3, 1,
      [](Position& pos) { pos.wonder(0, 3, 1); }, 0, 2.0 + 4.5 + 3 * 2.0},
     {"Lighthouse B, two stages: every good too", 3, 1, [](Position& pos) { pos.wonder(0, 3, 2); },

@@ -144,6 +144,7 @@ TEST(Save, LoadGivesBackTheSavedGame) {
     pos.s.halik = 1;
     pos.s.delayed_halik = 2;
     pos.s.phase = "halik";
+    pos.s.selection[1] = pos.s.selection[2] = 99;
     pos.table.discard_label = "old";
     pos.table.wonder_shown = 7;
     const int refreshes = pos.table.refresh_calls;
@@ -166,6 +167,11 @@ TEST(Save, LoadGivesBackTheSavedGame) {
                                                                 "AI2's Wonder (Stage 0 of 3)"}));
     EXPECT_EQ(pos.table.wonder_line, 0);
     EXPECT_EQ(pos.table.wonder_shown, 0);
+    // The opponents have chosen their moves for the loaded position.
+    const auto chosen = pos.s.selection;
+    EXPECT_NE(chosen[1], 99);
+    pos.game.make_ai_selections();
+    EXPECT_EQ(pos.s.selection, chosen);
 }
 
 TEST(Save, LoadReadsEveryWayOfWritingTheLines) {
@@ -197,6 +203,8 @@ TEST(Save, LoadReadsEveryWayOfWritingTheLines) {
              }
              return text;
          }},
+        {"blank lines at the end",
+         [](const Items& items) { return to_text(items) + "\r\n \t\r\n"; }},
         {"extra lines after the image",
          [](const Items& items) { return to_text(items) + "7\r\n-1\r\n12\r\n"; }},
         {"lines past the 10001 that are read",
