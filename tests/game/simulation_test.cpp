@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
+#include <random>
 
 #include "game/autoplay.h"
 #include "game/position.h"
@@ -185,6 +187,90 @@ TEST(Simulation, TheSameSeedPlaysTheSameGame) {
     EXPECT_EQ(a.game().state(), b.game().state());
     EXPECT_EQ(a.table().log, b.table().log);
     EXPECT_EQ(a.table().questions, b.table().questions);
+}
+
+}  // namespace
+}  // namespace karvelon
+
+namespace karvelon {
+namespace {
+
+// A save of a game in progress with one random fault: a line changed, lost, doubled or swapped,
+// the file cut short, or a line that is no number. Loading it either refuses it and leaves the
+// game exactly as it was, or loads a game that plays on to its end.
+TEST(Simulation, DamagedSavesAreRefusedOrPlayOn) {
+    std::mt19937 random(2024);
+    int refused = 0;
+    int played_on = 0;
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        TempFolder folder;
+        Autoplay play(test_catalogue(), 3 + round % 5, static_cast<std::uint64_t>(round),
+                      folder.path());
+        play.start();
+        for (int step = 0; step < round % 17; ++step) {
+            play.step();
+        }
+        Game& game = play.game();
+        if (game.state().phase == kPhaseFreeBuild) {
+            play.step();
+        }
+        game.save_game();
+
+        std::vector<std::string> lines;
+        {
+            std::ifstream in(folder.path() / "save.txt");
+            for (std::string line; std::getline(in, line);) {
+                lines.push_back(line);
+            }
+        }
+        const auto pick = [&](std::size_t n) {
+            return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+        };
+        const std::size_t at = pick(lines.size());
+        switch (round % 6) {
+            case 0:
+                lines[at] = std::to_string(std::uniform_int_distribution<int>(-3, 90)(random));
+                break;
+            case 1:
+                lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
+                break;
+            case 2:
+                lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), lines[at]);
+                break;
+            case 3:
+                std::swap(lines[at], lines[pick(lines.size())]);
+                break;
+            case 4:
+                lines.resize(at);
+                break;
+            case 5:
+                lines[at] = "x" + lines[at];
+                break;
+        }
+        {
+            std::ofstream out(folder.path() / "save.txt", std::ios::binary | std::ios::trunc);
+            for (const std::string& line : lines) {
+                out << line << '\n';
+            }
+        }
+
+        const GameState before = played_part(game.state());
+        play.table().messages.clear();
+        game.load_game("save.txt");
+        if (!play.table().messages.empty()) {
+            ++refused;
+            EXPECT_EQ(played_part(game.state()), before);
+            continue;
+        }
+        ++played_on;
+        for (int step = 0; step < 60 && !play.over(); ++step) {
+            ASSERT_NO_THROW(play.step());
+        }
+        EXPECT_TRUE(play.over());
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(played_on, 0);
 }
 
 }  // namespace
