@@ -59,7 +59,8 @@ bool valid_file_name(const std::string& file) {
 bool make_pictures(const QString& out_dir) {
     const QString missing_font = load_fonts();
     if (!missing_font.isEmpty()) {
-        return fail(QString("cannot load the font \"%1\" (Debian package fonts-dejavu-core)")
+        return fail(QString("cannot load the font \"%1\" (Debian packages fonts-dejavu-core and "
+                            "fonts-dejavu-extra)")
                         .arg(missing_font));
     }
     if (!QDir().mkpath(out_dir)) {
