@@ -64,15 +64,6 @@ struct Search {
     int new_row() { return supply_count < kSupplyRows ? supply_count++ : kSupplyRows; }
 };
 
-// The used part of a row of built cards, as row_length counts it, without leaving this file.
-int built_count(const std::array<CardId, kPickSlots>& row) {
-    int n = 0;
-    while (n < kPickSlots && row[static_cast<std::size_t>(n)] != kEnd) {
-        ++n;
-    }
-    return n;
-}
-
 // True when a kept solution owes no more than these amounts to either neighbour. Every path below
 // then ends in a solution that the dominance rule drops, since such a kept solution is only ever
 // replaced by one that owes less still.
@@ -172,7 +163,7 @@ void search_payment_solutions(Search& s, int budget, int resource, int index, in
 int Game::get_payment_solutions(Solutions& solutions, int player, int stage, int target) {
     const auto p = static_cast<std::size_t>(player);
     const auto& own = s_.picks[p];
-    const int own_count = built_count(own);
+    const int own_count = row_length(s_.picks, player);
     const WonderId board = s_.player_wonder[p];
     const int stages_built = s_.wonder_stages_built[p];
 
@@ -274,7 +265,7 @@ int Game::get_payment_solutions(Solutions& solutions, int player, int stage, int
     const bool olympia_b = board == kOlympiaB && stages_built >= 1;
     const auto add_neighbour = [&](int neighbour, bool trading_post) {
         const auto q = static_cast<std::size_t>(neighbour);
-        const int cards = built_count(s_.picks[q]);
+        const int cards = row_length(s_.picks, neighbour);
         const int raw_price = trading_post || olympia_b ? kCheapPrice : kFullPrice;
         const int good_price = marketplace ? kCheapPrice : kFullPrice;
         for (int k = 0; k < cards; ++k) {
@@ -332,7 +323,7 @@ int Game::get_payment_solutions(Solutions& solutions, int player, int stage, int
 
 int Game::find_card_in_picks(int player, CardId card) const {
     const auto& row = s_.picks[static_cast<std::size_t>(player)];
-    const int n = built_count(row);
+    const int n = row_length(s_.picks, player);
     for (int k = 0; k < n; ++k) {
         if (row[static_cast<std::size_t>(k)] == card) {
             return k;
