@@ -62,15 +62,23 @@ TEST(LoadCards, FillsTheCatalogueAndEveryPictureFromTheBuiltSet) {
     ASSERT_NE(cards, nullptr);
     EXPECT_EQ(cards->catalogue.card_name[0], "Lumber Yard");
     EXPECT_EQ(cards->catalogue.wonder_name[13], "The Pyramids of Giza (B)");
-    for (std::size_t i = 0; i < kNumCatalogued; ++i) {
-        EXPECT_FALSE(cards->pictures.card_picture[i].isNull()) << "card " << i;
-        EXPECT_FALSE(cards->pictures.card_big_picture[i].isNull()) << "card " << i;
+    const QSize small(twips(1545), twips(600));
+    const QSize big(twips(3120), twips(4800));
+    const QSize board(twips(9240), twips(3480));
+    for (CardId i = 0; i < kNumCatalogued; ++i) {
+        EXPECT_EQ(cards->pictures.card_picture(i, small).size(), small) << "card " << i;
+        EXPECT_EQ(cards->pictures.card_big_picture(i, big).size(), big) << "card " << i;
     }
-    for (std::size_t w = 0; w < kNumWonders; ++w) {
-        EXPECT_FALSE(cards->pictures.wonder_picture[w].isNull()) << "board " << w;
+    for (WonderId w = 0; w < kNumWonders; ++w) {
+        EXPECT_EQ(cards->pictures.wonder_picture(w, board).size(), board) << "board " << w;
     }
+    // A picture comes at whatever size its control asks for: the discard pile's slots are
+    // shaped otherwise than the pack's.
+    const QSize pile_slot(twips(1575), twips(720));
+    EXPECT_EQ(cards->pictures.card_picture(0, pile_slot).size(), pile_slot);
     // Cards sharing a name show the same picture.
-    EXPECT_EQ(cards->pictures.card_picture[24], cards->pictures.card_picture[25]);
+    EXPECT_EQ(cards->pictures.card_picture(24, small).toImage(),
+              cards->pictures.card_picture(25, small).toImage());
 }
 
 enum class Damage { kMissing, kEmpty, kNotAPicture, kAnotherFormat };
