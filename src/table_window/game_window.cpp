@@ -3,7 +3,7 @@
 
 #include <QPalette>
 
-#include "table_window/twips.h"
+#include "platform/twips.h"
 
 namespace karvelon {
 

@@ -14,7 +14,7 @@
 
 #include "built_program.h"
 #include "platform/pictures.h"
-#include "table_window/twips.h"
+#include "platform/twips.h"
 
 namespace karvelon {
 namespace {
