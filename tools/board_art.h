@@ -6,7 +6,7 @@
 #include <QSize>
 
 #include "catalogue/catalogue.h"
-#include "table_window/twips.h"
+#include "platform/twips.h"
 
 namespace karvelon {
 

@@ -15,8 +15,7 @@ void MessageBoxes::show_message(QWidget* parent, const QString& text) {
 }
 
 bool MessageBoxes::ask_yes_no(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Yes | QMessageBox::No,
-                    parent);
+    QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Yes | QMessageBox::No, parent);
     return box.exec() == QMessageBox::Yes;
 }
 
