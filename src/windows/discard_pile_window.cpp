@@ -109,7 +109,8 @@ void DiscardPileWindow::load_pictures(ConstList cards, const QString& caption) {
     }
     cards_->resize(card_area_size(n));
     area_->verticalScrollBar()->setValue(0);
-    show();
+    // Not minimised, should the player have left it so before: the choice waits in it.
+    showNormal();
 }
 
 void DiscardPileWindow::hide_pile() {

@@ -24,12 +24,12 @@ Settings SettingsHolder::settings() {
 
 void SettingsHolder::show() {
     SettingsWindow& window = window_.get();
-    if (window.isVisible()) {
+    if (window.isVisible() && !window.isMinimized()) {
         // Perhaps under the main window: the player asked to see it.
         window.raise();
         window.activateWindow();
     } else {
-        window.show();
+        window.showNormal();
     }
 }
 
