@@ -1,0 +1,147 @@
+// The discard-pile window.
+#include "windows/discard_pile_window.h"
+
+#include <QCloseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "platform/twips.h"
+
+namespace karvelon {
+
+namespace {
+
+constexpr int kClientWidth = 4335;
+constexpr int kClientHeight = 8715;
+constexpr int kScreenLeft = 12500;
+constexpr int kScreenTop = 4500;
+
+// imgArray(0), and the fan: each slot 500 twips below the one before, covering its lower 220;
+// the second column 1400 to the right, over the first one's right edge.
+constexpr int kFirstLeft = 120;
+constexpr int kFirstTop = 120;
+constexpr int kSlotWidth = 1575;
+constexpr int kSlotHeight = 720;
+constexpr int kStep = 500;
+constexpr int kColumnGap = 1400;
+constexpr int kFirstColumn = 16;
+
+// The card area's extent in twips for the first `count` slots: the lowest slot's bottom with the
+// margin above imgArray(0) again below it, never less than the window.
+QSize card_area_size(int count) {
+    int bottom = 0;
+    for (const int slot : {std::min(count, kFirstColumn), count}) {
+        if (slot > 0) {
+            bottom = std::max(bottom, pile_slot_rect(slot - 1).bottom() + 1);
+        }
+    }
+    return QSize(twips(kFirstLeft + kColumnGap + kSlotWidth + kFirstLeft),
+                 std::max(twips(kClientHeight), bottom + twips(kFirstTop)));
+}
+
+}  // namespace
+
+QRect pile_slot_rect(int slot) {
+    const bool second = slot >= kFirstColumn;
+    const int row = second ? slot - kFirstColumn : slot;
+    return twips_rect(kFirstLeft + (second ? kColumnGap : 0), kFirstTop + kStep * row, kSlotWidth,
+                      kSlotHeight);
+}
+
+DiscardPileWindow::DiscardPileWindow(const CardPictures& pictures, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      pictures_(pictures),
+      area_(new QScrollArea(this)),
+      cards_(new QWidget) {
+    setObjectName("showArray");
+    setWindowTitle("Discard Pile");
+    setFixedSize(twips(kClientWidth), twips(kClientHeight));
+    // Closing the main window ends the program even while this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    // A pile longer than the window shows scrolls inside it; the window keeps its size.
+    area_->setObjectName("cardArea");
+    area_->setFrameShape(QFrame::NoFrame);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setGeometry(rect());
+    area_->setWidget(cards_);
+    layout_images(kPileSlots);
+    cards_->resize(card_area_size(0));
+
+    move(twips(kScreenLeft), twips(kScreenTop));
+}
+
+void DiscardPileWindow::layout_images(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (i == static_cast<int>(img_array_.size())) {
+            auto* slot = new CardSlot(i, cards_);
+            slot->setObjectName(QString("imgArray(%1)").arg(i));
+            connect(slot, &CardSlot::clicked, this, &DiscardPileWindow::on_click);
+            connect(slot, &CardSlot::pointer_moved, this, &DiscardPileWindow::on_pointer);
+            img_array_.push_back(slot);
+        }
+        CardSlot* slot = img_array_[static_cast<std::size_t>(i)];
+        slot->hide();
+        slot->setGeometry(pile_slot_rect(i));
+        // In order, so that each slot covers the lower part of the one before.
+        slot->raise();
+        slot->set_tag(kEnd);
+    }
+}
+
+void DiscardPileWindow::load_pictures(ConstList cards, const QString& caption) {
+    setWindowTitle(caption);
+    const int n = list_length(cards);
+    if (n > static_cast<int>(img_array_.size())) {
+        // As many slots as the list holds, so that every card of a long pile can be taken.
+        layout_images(n);
+    }
+    for (int i = 0; i < static_cast<int>(img_array_.size()); ++i) {
+        CardSlot* slot = img_array_[static_cast<std::size_t>(i)];
+        if (i < n) {
+            slot->show_card(cards[static_cast<std::size_t>(i)], pictures_);
+            slot->show();
+        } else {
+            slot->hide();
+        }
+    }
+    cards_->resize(card_area_size(n));
+    area_->verticalScrollBar()->setValue(0);
+    // Not minimised, should the player have left it so before: the choice waits in it.
+    showNormal();
+}
+
+void DiscardPileWindow::hide_pile() {
+    hide();
+    for (CardSlot* slot : img_array_) {
+        slot->hide();
+        slot->set_tag(kEnd);
+    }
+}
+
+void DiscardPileWindow::on_click(int slot) {
+    // A click that reaches a slot after its list was put away takes nothing.
+    if (isVisible() && img_array_[static_cast<std::size_t>(slot)]->tag() > kEnd) {
+        emit card_clicked(slot);
+    }
+}
+
+void DiscardPileWindow::on_pointer(int slot, QPointF position) {
+    const CardSlot* shown = img_array_[static_cast<std::size_t>(slot)];
+    if (shown->tag() > kEnd) {
+        emit card_hovered(shown->tag(), static_cast<float>(position.x() * kTwipsPerPixel),
+                          static_cast<float>(position.y() * kTwipsPerPixel),
+                          shown->width() * kTwipsPerPixel, shown->height() * kTwipsPerPixel);
+    }
+}
+
+void DiscardPileWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    // Only the window system's close box (or its keys) is the user's; the program closing its
+    // windows on the way out is not.
+    emit closed(event->spontaneous());
+}
+
+}  // namespace karvelon

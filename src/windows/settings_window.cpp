@@ -1,0 +1,141 @@
+// The settings window.
+#include "windows/settings_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+
+#include "platform/twips.h"
+
+namespace karvelon {
+
+namespace {
+
+constexpr int kClientWidth = 4950;
+constexpr int kClientHeight = 3750;
+
+// Left, top, width and height in twips.
+struct Place {
+    int left, top, width, height;
+};
+
+// One row per list, in the order of kSettingsLists: its label, then the list.
+struct Row {
+    const char* label_name;
+    Place label;
+    Place list;
+};
+
+constexpr std::array<Row, kSettingsLists.size()> kRows{{
+    {"Label1", {120, 240, 2295, 615}, {2520, 240, 735, 315}},
+    {"Label2", {120, 840, 2295, 615}, {2400, 840, 1815, 315}},
+    {"Label3", {120, 1440, 2295, 615}, {2400, 1440, 1815, 315}},
+    {"Label4", {120, 2040, 2295, 615}, {2400, 2040, 1815, 315}},
+}};
+constexpr Place kSaveButton{360, 2880, 2775, 615};
+
+void place(QWidget* control, const Place& at) {
+    control->setGeometry(twips_rect(at.left, at.top, at.width, at.height));
+}
+
+QString text_of(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+SettingsWindow::SettingsWindow(const QString& folder, MessageBoxes& boxes, QWidget* parent)
+    : QWidget(parent, Qt::Window), folder_(folder), boxes_(boxes) {
+    setObjectName("Settings");
+    setWindowTitle("Settings");
+    setFixedSize(twips(kClientWidth), twips(kClientHeight));
+    // Closing the main window ends the program even while this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    // The faces the window was drawn for, then ones of like width that Debian has, so that
+    // every text fits its control.
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "DejaVu Sans Condensed"});
+    font.setPointSizeF(8.25);
+    setFont(font);
+    QFont label_font;
+    label_font.setFamilies({"Rockwell", "DejaVu Serif Condensed"});
+    label_font.setPointSize(12);
+    for (std::size_t i = 0; i < kSettingsLists.size(); ++i) {
+        const SettingsList& list = kSettingsLists[i];
+        auto* label = new QLabel(text_of(list.label), this);
+        label->setObjectName(kRows[i].label_name);
+        label->setFont(label_font);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        place(label, kRows[i].label);
+
+        auto* combo = new QComboBox(this);
+        combo->setObjectName(text_of(list.name));
+        for (const std::string_view item : list.items) {
+            combo->addItem(text_of(item));
+        }
+        combo->setCurrentIndex(list.default_item);
+        place(combo, kRows[i].list);
+        lists_[i] = combo;
+    }
+
+    auto* save = new QPushButton("Save Changes and Start New Game", this);
+    save->setObjectName("cmdSave");
+    place(save, kSaveButton);
+    connect(save, &QPushButton::clicked, this, &SettingsWindow::cmdSave_click);
+
+    // A missing or unreadable file leaves the defaults, as does a damaged one.
+    QFile file(file_path());
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray contents = file.read(static_cast<qint64>(kSettingsReadLimit));
+        const SettingsChoice stored =
+            read_settings(std::string_view(contents.constData(), contents.size()));
+        for (std::size_t i = 0; i < lists_.size(); ++i) {
+            lists_[i]->setCurrentIndex(stored[i]);
+        }
+    }
+}
+
+Settings SettingsWindow::settings() const {
+    return Settings{lists_[0]->currentText().toStdString(), lists_[1]->currentIndex(),
+                    lists_[2]->currentText().toStdString(), lists_[3]->currentText().toStdString()};
+}
+
+SettingsChoice SettingsWindow::choice() const {
+    SettingsChoice choice{};
+    for (std::size_t i = 0; i < lists_.size(); ++i) {
+        choice[i] = lists_[i]->currentIndex();
+    }
+    return choice;
+}
+
+QString SettingsWindow::file_path() const {
+    return folder_ + "/" + text_of(kSettingsFile);
+}
+
+void SettingsWindow::cmdSave_click() {
+    // Written beside the old file and renamed over it, so a crash leaves one or the other whole.
+    const QString path = file_path();
+    const QByteArray text = QByteArray::fromStdString(write_settings(choice()));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        boxes_.show_message(this, QString("The settings could not be saved to \"%1\": %2. The new "
+                                          "game uses them all the same, but Karvelon will not "
+                                          "remember them next time.")
+                                      .arg(QDir::toNativeSeparators(path), file.errorString()));
+    }
+    hide();
+    emit new_game_requested();
+}
+
+void SettingsWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit closed();
+}
+
+}  // namespace karvelon

@@ -1,0 +1,290 @@
+// The settings window: loaded hidden by the first read, its lists seeded from settings.txt,
+// shown by the menu, saved by its button, and unloaded with its unsaved choices when closed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+#include <optional>
+
+#include "built_program.h"
+#include "platform/twips.h"
+#include "window_owner.h"
+
+namespace karvelon {
+namespace {
+
+using Texts = std::array<QString, 4>;
+constexpr std::array<const char*, 4> kListNames{"comboNumPlayers", "comboWonderType", "comboSort",
+                                                "comboDetail"};
+const Texts kDefaults{"4", "Random", "Color", "No"};
+
+QComboBox* list(const SettingsWindow& window, int i) {
+    return window.findChild<QComboBox*>(kListNames[static_cast<std::size_t>(i)]);
+}
+
+Texts texts(const SettingsWindow& window) {
+    Texts out;
+    for (int i = 0; i < 4; ++i) {
+        out[static_cast<std::size_t>(i)] = list(window, i)->currentText();
+    }
+    return out;
+}
+
+void choose(SettingsWindow& window, const Texts& choice) {
+    for (int i = 0; i < 4; ++i) {
+        QComboBox* combo = list(window, i);
+        combo->setCurrentIndex(combo->findText(choice[static_cast<std::size_t>(i)]));
+    }
+}
+
+void write_file(const QString& path, const QByteArray& contents) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+QByteArray file_contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Deletes what deleteLater left, as the event loop would.
+void flush_deletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class SettingsWindowTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        cards = built_cards();
+        ASSERT_NE(cards, nullptr);
+    }
+    QString settings_path() const { return folder.path() + "/settings.txt"; }
+
+    QTemporaryDir folder;
+    const LoadedCards* cards = nullptr;
+};
+
+TEST_F(SettingsWindowTest, FirstReadLoadsItHiddenWithItsControlsAsDesigned) {
+    WindowOwner owner(*cards, folder.path());
+    ASSERT_EQ(owner.settings_window.window(), nullptr);
+    const Settings settings = owner.settings();
+    EXPECT_EQ(settings.num_players, "4");
+    EXPECT_EQ(settings.wonder_type, 0);
+    EXPECT_EQ(settings.sort, "Color");
+    EXPECT_EQ(settings.detail, "No");
+
+    const SettingsWindow* window = owner.settings_window.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->objectName(), "Settings");
+    EXPECT_EQ(window->windowTitle(), "Settings");
+    EXPECT_EQ(window->size(), QSize(330, 250));
+    EXPECT_EQ(window->windowModality(), Qt::NonModal);
+
+    struct Control {
+        const char* name;
+        QRect place;
+        QString text;
+        QStringList items;
+    };
+    const Control controls[] = {
+        {"Label1", twips_rect(120, 240, 2295, 615), "Number of Players:", {}},
+        {"comboNumPlayers", twips_rect(2520, 240, 735, 315), "4", {"3", "4", "5", "6", "7"}},
+        {"Label2", twips_rect(120, 840, 2295, 615), "Wonders to Use:", {}},
+        {"comboWonderType",
+         twips_rect(2400, 840, 1815, 315),
+         "Random",
+         {"Random", "Random A Side", "Random B Side"}},
+        {"Label3", twips_rect(120, 1440, 2295, 615), "Sort Buildings By:", {}},
+        {"comboSort", twips_rect(2400, 1440, 1815, 315), "Color", {"Age", "Color"}},
+        {"Label4", twips_rect(120, 2040, 2295, 615), "Show Card Detail:", {}},
+        {"comboDetail", twips_rect(2400, 2040, 1815, 315), "No", {"Yes", "No"}},
+        {"cmdSave", twips_rect(360, 2880, 2775, 615), "Save Changes and Start New Game", {}},
+    };
+    for (const Control& c : controls) {
+        const QWidget* control = window->findChild<QWidget*>(c.name);
+        ASSERT_NE(control, nullptr) << c.name;
+        EXPECT_EQ(control->geometry(), c.place) << c.name;
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            EXPECT_EQ(label->text(), c.text) << c.name;
+            EXPECT_EQ(label->font().family(), "Rockwell") << c.name;
+            EXPECT_EQ(label->font().pointSize(), 12) << c.name;
+        } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+            EXPECT_EQ(button->text(), c.text) << c.name;
+        } else {
+            const auto* combo = qobject_cast<const QComboBox*>(control);
+            ASSERT_NE(combo, nullptr) << c.name;
+            EXPECT_FALSE(combo->isEditable()) << c.name;
+            EXPECT_EQ(combo->currentText(), c.text) << c.name;
+            QStringList items;
+            for (int i = 0; i < combo->count(); ++i) {
+                items << combo->itemText(i);
+            }
+            EXPECT_EQ(items, c.items) << c.name;
+        }
+    }
+}
+
+TEST_F(SettingsWindowTest, ListsTakeEachUsableValueOfTheFileAndTheDefaultOtherwise) {
+    struct Case {
+        const char* what;
+        std::optional<QByteArray> contents;  // none: no file
+        Texts expected;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, kDefaults},
+        {"format 2", "2\r\n5\r\nRandom B Side\r\nAge\r\nYes\r\n", kDefaults},
+        {"blanks around the format number",
+         " 3 \r\n5\r\nRandom B Side\r\nAge\r\nYes\r\n",
+         {"5", "Random B Side", "Age", "Yes"}},
+        {"a stored text that is no item",
+         "3\r\n5\r\nRandom C Side\r\nAge\r\nYes\r\n",
+         {"5", "Random", "Age", "Yes"}},
+        {"four fields", "3\r\n6\r\nRandom A Side\r\nAge\r\n", {"6", "Random A Side", "Age", "No"}},
+        {"binary junk", QByteArray("\x89PNG\r\n\x1a\n\x00\x00\xff\xfe", 12), kDefaults},
+        {"an overlong file",
+         "3\r\n7\r\nRandom\r\nAge\r\nYes\r\n" + QByteArray(1 << 20, 'x'),
+         {"7", "Random", "Age", "Yes"}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir case_folder;
+        ASSERT_TRUE(case_folder.isValid());
+        if (c.contents) {
+            write_file(case_folder.path() + "/settings.txt", *c.contents);
+        }
+        RecordingBoxes boxes;
+        SettingsHolder holder(case_folder.path(), boxes);
+        holder.settings();
+        EXPECT_EQ(texts(*holder.window()), c.expected) << c.what;
+    }
+}
+
+TEST_F(SettingsWindowTest, ASettingsFileThatIsAFolderLeavesTheDefaults) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir("settings.txt"));
+    RecordingBoxes boxes;
+    SettingsHolder holder(folder.path(), boxes);
+    holder.settings();
+    EXPECT_EQ(texts(*holder.window()), kDefaults);
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+TEST_F(SettingsWindowTest, SaveWritesTheFiveLinesHidesAndStartsTheNewGameOnThem) {
+    // A longer old file is replaced whole.
+    write_file(settings_path(),
+               "3\r\n3\r\nRandom A Side\r\nColor\r\nNo\r\n" + QByteArray(300, '#'));
+    WindowOwner owner(*cards, folder.path());
+    owner.game.start();
+    owner.settings_window.show();
+    SettingsWindow* window = owner.settings_window.window();
+    ASSERT_TRUE(window->isVisible());
+    choose(*window, {"5", "Random B Side", "Age", "Yes"});
+
+    QTest::mouseClick(window->findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+
+    EXPECT_EQ(file_contents(settings_path()), "3\r\n5\r\nRandom B Side\r\nAge\r\nYes\r\n");
+    // Written by rename: nothing is left beside it.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"settings.txt"});
+    EXPECT_TRUE(owner.boxes.messages.empty());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(owner.settings_window.window(), window) << "hidden, not unloaded";
+    EXPECT_EQ(owner.new_games_asked, 1);
+
+    const GameState& s = owner.game.state();
+    EXPECT_EQ(s.num_players, 5);
+    for (int p = 0; p < 5; ++p) {
+        EXPECT_EQ(s.player_wonder[static_cast<std::size_t>(p)] % 2, 1) << "player " << p;
+    }
+    EXPECT_TRUE(owner.detail_visible);
+    EXPECT_EQ(owner.settings().sort, "Age");
+}
+
+TEST_F(SettingsWindowTest, AFileThatCannotBeWrittenIsNamedOnceAndTheNewGameStillStarts) {
+    struct Case {
+        const char* what;
+        QString folder;  // the program's folder
+        QString file;    // the file named
+    };
+    const QString missing = folder.path() + "/gone";
+    const QString blocked = folder.path() + "/blocked";
+    ASSERT_TRUE(QDir().mkpath(blocked + "/settings.txt"));
+    const Case cases[] = {
+        {"a missing folder", missing, missing + "/settings.txt"},
+        {"a folder in the file's place", blocked, blocked + "/settings.txt"},
+    };
+    for (const Case& c : cases) {
+        WindowOwner owner(*cards, c.folder);
+        owner.game.start();
+        owner.settings_window.show();
+        SettingsWindow* window = owner.settings_window.window();
+        choose(*window, {"3", "Random A Side", "Age", "Yes"});
+
+        QTest::mouseClick(window->findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+
+        ASSERT_EQ(owner.boxes.messages.size(), 1u) << c.what;
+        EXPECT_TRUE(owner.boxes.messages[0].contains("\"" + c.file + "\""))
+            << c.what << ": " << owner.boxes.messages[0].toStdString();
+        EXPECT_FALSE(window->isVisible()) << c.what;
+        EXPECT_EQ(owner.new_games_asked, 1) << c.what;
+        EXPECT_EQ(owner.game.state().num_players, 3) << c.what;
+        EXPECT_EQ(texts(*owner.settings_window.window()),
+                  (Texts{"3", "Random A Side", "Age", "Yes"}))
+            << c.what;
+    }
+}
+
+TEST_F(SettingsWindowTest, ShowingItWhileShownChangesNothing) {
+    RecordingBoxes boxes;
+    SettingsHolder holder(folder.path(), boxes);
+    holder.show();
+    SettingsWindow* window = holder.window();
+    ASSERT_TRUE(window->isVisible());
+    choose(*window, {"7", "Random A Side", "Age", "Yes"});
+    window->move(40, 50);
+    QApplication::processEvents();
+    const QPoint place = window->pos();
+
+    holder.show();
+
+    EXPECT_EQ(holder.window(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->pos(), place);
+    EXPECT_EQ(texts(*window), (Texts{"7", "Random A Side", "Age", "Yes"}));
+    int shown = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        shown += w->objectName() == "Settings" && w->isVisible();
+    }
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(SettingsWindowTest, ClosingItDropsTheUnsavedChoicesAndTheNextReadLoadsItAgain) {
+    write_file(settings_path(), "3\r\n6\r\nRandom A Side\r\nColor\r\nNo\r\n");
+    RecordingBoxes boxes;
+    SettingsHolder holder(folder.path(), boxes);
+    holder.show();
+    QPointer<SettingsWindow> closed = holder.window();
+    choose(*closed, {"3", "Random B Side", "Age", "Yes"});
+    EXPECT_EQ(holder.settings().sort, "Age") << "the lists are in force before they are saved";
+
+    closed->close();
+    EXPECT_EQ(holder.window(), nullptr);
+    flush_deletes();
+    EXPECT_TRUE(closed.isNull());
+
+    EXPECT_EQ(holder.settings().sort, "Color");
+    ASSERT_NE(holder.window(), nullptr);
+    EXPECT_FALSE(holder.window()->isVisible());
+    EXPECT_EQ(texts(*holder.window()), (Texts{"6", "Random A Side", "Color", "No"}));
+}
+
+}  // namespace
+}  // namespace karvelon
