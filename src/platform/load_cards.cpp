@@ -1,0 +1,192 @@
+// Loading the catalogue and its pictures: every file read and checked before the first window
+// opens, the reading shared out among a few threads.
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <thread>
+#include <utility>
+
+#include "platform/jpeg_structure.h"
+#include "platform/pictures.h"
+
+namespace karvelon {
+
+struct PictureSlot {
+    std::string file;
+    QByteArray* picture;
+};
+
+// The one place that fixes the order of reading, for load_cards and picture_files alike.
+class PictureSlots {
+  public:
+    static std::vector<PictureSlot> of(const Catalogue& catalogue, CardPictures& pictures) {
+        std::vector<PictureSlot> entries;
+        for (CardId i = 0; i < kNumCatalogued; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            entries.push_back({card_picture_file(catalogue, i), &pictures.card_[at]});
+            entries.push_back({card_big_picture_file(catalogue, i), &pictures.big_card_[at]});
+        }
+        for (WonderId w = 0; w < kNumWonders; ++w) {
+            entries.push_back({wonder_picture_file(catalogue, w),
+                               &pictures.wonder_[static_cast<std::size_t>(w)]});
+        }
+        return entries;
+    }
+};
+
+namespace {
+
+// The files are read in this many runs of consecutive slots at once: reading is mostly the
+// system's work of mapping fresh memory, which a few threads share out well and more do not.
+constexpr unsigned kMostReaders = 4;
+
+// The first slot, in reading order, whose file could not be used.
+struct Fault {
+    std::size_t slot;
+    PictureError error;
+};
+
+// Why the bytes of a picture file cannot be shown, or an empty text when they can. The walk
+// over the markers is certain to find an empty file, a cut one and one that is no JPEG (see
+// jpeg_structure.cpp); it needs no decoder, so it runs on the reading threads.
+QString structure_fault(const QByteArray& bytes) {
+    switch (jpeg_structure(bytes)) {
+        case JpegStructure::kWhole:
+            return {};
+        case JpegStructure::kEmpty:
+            return "the file is empty";
+        case JpegStructure::kNotAJpeg:
+            return "it is not a JPEG picture";
+        case JpegStructure::kCutShort:
+            return "it is cut short";
+        case JpegStructure::kDamaged:
+            return "it is a damaged JPEG picture";
+    }
+    return {};
+}
+
+// The decoder's reading of the header, up to the picture data, refuses most of what a full
+// decode would refuse; what it lets through shows as a clear picture (see pictures.cpp).
+bool header_is_sound(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "jpg");
+    reader.setDecideFormatFromContent(false);
+    return reader.size().isValid();
+}
+
+// Read with the standard library, not QFile: a QObject made on a thread of its own before the
+// application object would leave Qt taking that thread for the main one.
+std::variant<QByteArray, PictureError> read_picture(const QString& path) {
+    const std::filesystem::path file = QFile::encodeName(path).toStdString();
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (!std::filesystem::exists(status)) {
+        return PictureError{path, "the file is missing"};
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return PictureError{path, "it is not a file"};
+    }
+    std::ifstream in(file, std::ios::binary);
+    const auto size = static_cast<qsizetype>(std::filesystem::file_size(file, ec));
+    if (!in || ec) {
+        return PictureError{path, "it cannot be read"};
+    }
+    QByteArray bytes(size, Qt::Uninitialized);
+    in.read(bytes.data(), size);
+    if (in.gcount() != size) {
+        return PictureError{path, "it cannot be read"};
+    }
+    if (const QString fault = structure_fault(bytes); !fault.isEmpty()) {
+        return PictureError{path, fault};
+    }
+    return bytes;
+}
+
+// Reads the slots [begin, end) of `order` one after another, up to the first that cannot be
+// used.
+std::optional<Fault> read_run(const QString& folder, const std::vector<PictureSlot>& order,
+                              std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+        auto picture = read_picture(picture_path(folder, order[i].file));
+        if (auto* error = std::get_if<PictureError>(&picture)) {
+            return Fault{i, std::move(*error)};
+        }
+        *order[i].picture = std::get<QByteArray>(std::move(picture));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+struct CardsLoading::Reading {
+    QString folder;
+    std::unique_ptr<LoadedCards> cards = std::make_unique<LoadedCards>();
+    std::vector<PictureSlot> order;
+    // Last, so that it goes first: a future of std::async waits for its thread, which uses the
+    // members above.
+    std::vector<std::future<std::optional<Fault>>> runs;
+};
+
+CardsLoading::CardsLoading(const QString& program_folder) : reading_(std::make_unique<Reading>()) {
+    Reading& r = *reading_;
+    r.folder = program_folder;
+    r.cards->catalogue = build_catalogue();
+    r.order = PictureSlots::of(r.cards->catalogue, r.cards->pictures);
+    const std::size_t readers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostReaders);
+    const std::size_t per_run = (r.order.size() + readers - 1) / readers;
+    for (std::size_t begin = 0; begin < r.order.size(); begin += per_run) {
+        const std::size_t end = std::min(r.order.size(), begin + per_run);
+        r.runs.push_back(std::async(std::launch::async, read_run, std::cref(r.folder),
+                                    std::cref(r.order), begin, end));
+    }
+}
+
+CardsLoading::~CardsLoading() = default;
+
+LoadCardsResult CardsLoading::finish() {
+    Reading& r = *reading_;
+    // The runs lie in reading order, so the first fault of the first run that met one comes
+    // first; the files before it were read whole and are checked on here.
+    std::optional<Fault> first;
+    for (auto& run : r.runs) {
+        std::optional<Fault> fault = run.get();
+        if (fault && !first) {
+            first = std::move(fault);
+        }
+    }
+    const std::size_t sound = first ? first->slot : r.order.size();
+    for (std::size_t i = 0; i < sound; ++i) {
+        if (!header_is_sound(*r.order[i].picture)) {
+            return PictureError{picture_path(r.folder, r.order[i].file),
+                                "its JPEG header is damaged"};
+        }
+    }
+    if (first) {
+        return std::move(first->error);
+    }
+    return std::unique_ptr<const LoadedCards>(std::move(r.cards));
+}
+
+std::vector<std::string> picture_files(const Catalogue& catalogue) {
+    CardPictures unused;
+    std::vector<std::string> files;
+    for (PictureSlot& slot : PictureSlots::of(catalogue, unused)) {
+        files.push_back(std::move(slot.file));
+    }
+    return files;
+}
+
+QString picture_path(const QString& program_folder, const std::string& file) {
+    return program_folder + "/images/" + QString::fromStdString(file);
+}
+
+LoadCardsResult load_cards(const QString& program_folder) {
+    return CardsLoading(program_folder).finish();
+}
+
+}  // namespace karvelon
