@@ -9,7 +9,7 @@
 #include "table_window/game_window.h"
 
 int main(int argc, char** argv) {
-    // Begun first, so that the files are read on threads of their own meanwhile.
+    // Begun first, so that the files are read on a thread of their own meanwhile.
     karvelon::CardsLoading loading(karvelon::program_folder());
     QApplication app(argc, argv);
 

@@ -1,13 +1,11 @@
 // Loading the catalogue and its pictures: every file read and checked before the first window
-// opens, the reading shared out among a few threads.
+// opens, the files read on a thread of their own.
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <thread>
 #include <utility>
 
 #include "platform/jpeg_structure.h"
@@ -40,10 +38,6 @@ class PictureSlots {
 
 namespace {
 
-// The files are read in this many runs of consecutive slots at once: reading is mostly the
-// system's work of mapping fresh memory, which a few threads share out well and more do not.
-constexpr unsigned kMostReaders = 4;
-
 // The first slot, in reading order, whose file could not be used.
 struct Fault {
     std::size_t slot;
@@ -52,7 +46,7 @@ struct Fault {
 
 // Why the bytes of a picture file cannot be shown, or an empty text when they can. The walk
 // over the markers is certain to find an empty file, a cut one and one that is no JPEG (see
-// jpeg_structure.cpp); it needs no decoder, so it runs on the reading threads.
+// jpeg_structure.cpp); it needs no decoder, so it runs on the reading thread.
 QString structure_fault(const QByteArray& bytes) {
     switch (jpeg_structure(bytes)) {
         case JpegStructure::kWhole:
@@ -107,11 +101,9 @@ std::variant<QByteArray, PictureError> read_picture(const QString& path) {
     return bytes;
 }
 
-// Reads the slots [begin, end) of `order` one after another, up to the first that cannot be
-// used.
-std::optional<Fault> read_run(const QString& folder, const std::vector<PictureSlot>& order,
-                              std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
+// Reads the files in order, up to the first that cannot be used.
+std::optional<Fault> read_files(const QString& folder, const std::vector<PictureSlot>& order) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
         auto picture = read_picture(picture_path(folder, order[i].file));
         if (auto* error = std::get_if<PictureError>(&picture)) {
             return Fault{i, std::move(*error)};
@@ -129,7 +121,7 @@ struct CardsLoading::Reading {
     std::vector<PictureSlot> order;
     // Last, so that it goes first: a future of std::async waits for its thread, which uses the
     // members above.
-    std::vector<std::future<std::optional<Fault>>> runs;
+    std::future<std::optional<Fault>> files;
 };
 
 CardsLoading::CardsLoading(const QString& program_folder) : reading_(std::make_unique<Reading>()) {
@@ -137,28 +129,16 @@ CardsLoading::CardsLoading(const QString& program_folder) : reading_(std::make_u
     r.folder = program_folder;
     r.cards->catalogue = build_catalogue();
     r.order = PictureSlots::of(r.cards->catalogue, r.cards->pictures);
-    const std::size_t readers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostReaders);
-    const std::size_t per_run = (r.order.size() + readers - 1) / readers;
-    for (std::size_t begin = 0; begin < r.order.size(); begin += per_run) {
-        const std::size_t end = std::min(r.order.size(), begin + per_run);
-        r.runs.push_back(std::async(std::launch::async, read_run, std::cref(r.folder),
-                                    std::cref(r.order), begin, end));
-    }
+    r.files = std::async(std::launch::async, read_files, std::cref(r.folder), std::cref(r.order));
 }
 
 CardsLoading::~CardsLoading() = default;
 
 LoadCardsResult CardsLoading::finish() {
     Reading& r = *reading_;
-    // The runs lie in reading order, so the first fault of the first run that met one comes
-    // first; the files before it were read whole and are checked on here.
-    std::optional<Fault> first;
-    for (auto& run : r.runs) {
-        std::optional<Fault> fault = run.get();
-        if (fault && !first) {
-            first = std::move(fault);
-        }
-    }
+    // The files before the first fault were read whole and are checked on here, so that the
+    // first bad picture in reading order is the one named, whichever check finds it.
+    std::optional<Fault> first = r.files.get();
     const std::size_t sound = first ? first->slot : r.order.size();
     for (std::size_t i = 0; i < sound; ++i) {
         if (!header_is_sound(*r.order[i].picture)) {

@@ -81,7 +81,7 @@ QString picture_path(const QString& program_folder, const std::string& file);
 // unreadable, empty, cut short, or not a sound JPEG picture.
 LoadCardsResult load_cards(const QString& program_folder);
 
-// load_cards in two halves, so that start-up can read the files on threads of their own while
+// load_cards in two halves, so that start-up can read the files on a thread of their own while
 // the application object connects to the display. Starting needs no application object;
 // finish() waits for the files and then has the decoder read each picture's header, which is
 // left until the application object exists, since that is when Qt sets up its image plugins.

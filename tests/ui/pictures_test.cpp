@@ -136,8 +136,8 @@ TEST_P(LoadCardsWithABadPicture, StopsAndNamesTheFirstBadFile) {
         << error->message().toStdString();
 }
 
-// The files are read by several threads, each a run of them in order; "big Tree Farm.jpg" and
-// "Stone.jpg" are read by the first and the last.
+// The last two cases damage a file early in the order and one late, each in a way that the
+// other check of the two at start-up finds.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadCardsWithABadPicture,
