@@ -6,12 +6,14 @@
 //   start_up_probe [--hover SAVES] PROGRAM
 //
 // Prints one line: "start_ms=… shown_kb=…", with --hover also "hovered_kb=… hovers=N/M", where
-// N counts the hovers that repainted the card detail. Hovering is done as a player does it: the
-// program's folder gets the saved game SAVES/00.txt as save.txt, the key R loads it, and the
-// pointer goes over the seven cards of the pack one after another; then the next save, until
-// SAVES holds no more. Programs that do not redraw on R are not hovered. Run it on a copy of the
-// program in a folder of its own (bench/measure-start-up does): it refuses a folder that holds
-// a save.txt already, which may be a player's game.
+// N counts the hovers that repainted the card detail. A player can hover only what the table
+// shows, seven cards of the pack at a time, so the table is made to show every card in turn:
+// the program's folder gets the saved game SAVES/00.txt as save.txt, the game's own key R loads
+// it, and the pointer goes over the seven cards of the pack one after another, each time
+// waiting for imgDetails to be repainted; then the next save, until SAVES holds no more.
+// Programs that do not redraw on R are not hovered. Run it on a copy of the program in a folder
+// of its own (bench/measure-start-up does): it refuses a folder that holds a save.txt already,
+// which may be a player's game.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -240,7 +242,10 @@ class Probe {
         while (!detail_damaged_ && Clock::now() - moved < kHoverLimit) {
             handle_events(kPollStep);
         }
+        // The rest of that repaint, so that it is not taken for the next hover's.
+        XSync(display_, False);
         watched_.reset();
+        handle_events(Ms{0});
         return detail_damaged_;
     }
 
