@@ -1,25 +1,41 @@
 // The pictures, decoded from their files' bytes when a control asks for one.
 #include "platform/pictures.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
+#include <utility>
 
 namespace karvelon {
 
 namespace {
 
-const char* const kJpeg = "jpg";
-
-// The file's picture scaled to `size`; one that the checks let through and the decoder still
-// refuses shows as a clear picture of that size rather than stopping the table.
+// The file's picture scaled smoothly to `size`. The files are drawn at twice the size they are
+// shown at: where a control is at most half the picture's size, the decoder halves it in its
+// own transform, with a quarter of the work and memory of decoding it whole, and the smooth
+// scaling does the rest. (Only even sizes halve exactly; Qt would finish odd ones its own way.) One
+// that the checks at start-up let through and the decoder still refuses shows as a clear picture of
+// that size rather than stopping the table.
 QPixmap decoded(const QByteArray& file, QSize size) {
-    const QImage picture = QImage::fromData(file, kJpeg);
+    QBuffer buffer;
+    buffer.setData(file);
+    QImageReader reader(&buffer, "jpg");
+    reader.setDecideFormatFromContent(false);
+    const QSize stored = reader.size();
+    if (stored.width() % 2 == 0 && stored.height() % 2 == 0 && size.width() * 2 <= stored.width() &&
+        size.height() * 2 <= stored.height()) {
+        reader.setScaledSize(stored / 2);
+    }
+    QImage picture = reader.read();
     if (picture.isNull()) {
         QPixmap clear(size);
         clear.fill(Qt::transparent);
         return clear;
     }
-    return QPixmap::fromImage(
-        picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (picture.size() != size) {
+        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return QPixmap::fromImage(std::move(picture));
 }
 
 }  // namespace

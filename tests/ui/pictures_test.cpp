@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <ostream>
 #include <set>
 #include <string>
@@ -57,13 +58,44 @@ TEST(PictureSet, HoldsEveryPictureStartUpReadsAsADecodableJpeg) {
     }
 }
 
-// The picture as the table was given it when every picture was decoded at start-up: the file's
-// picture scaled smoothly to the control.
-QImage as_shown_before(const std::string& file, QSize size) {
+// How far a picture may stray from the one the table showed when every picture was decoded
+// whole at start-up, and still look the same: the mean difference of its colour values, of
+// 255. Halving in the decoder's transform rather than in the smooth scaling strays by up to 3;
+// a wrong, shifted or garbled picture by tens.
+constexpr double kSameLook = 4.0;
+
+double mean_difference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            sum += std::abs(qRed(p[col]) - qRed(q[col])) +
+                   std::abs(qGreen(p[col]) - qGreen(q[col])) +
+                   std::abs(qBlue(p[col]) - qBlue(q[col]));
+        }
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+// The picture as it was shown before: the file decoded whole and scaled smoothly to the
+// control. Where the control is not at most half the file's size, it is the very same.
+void expect_looks_as_before(const QPixmap& shown, const std::string& file, QSize size) {
     QImageReader reader(picture_path(built_folder(), file), "jpg");
-    return QPixmap::fromImage(
-               reader.read().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
-        .toImage();
+    const QImage whole = reader.read();
+    const QImage before =
+        QPixmap::fromImage(whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
+            .toImage();
+    const std::string where =
+        file + " at " + std::to_string(size.width()) + " x " + std::to_string(size.height());
+    ASSERT_EQ(shown.size(), size) << where;
+    if (size.width() * 2 <= whole.width() && size.height() * 2 <= whole.height()) {
+        EXPECT_LE(mean_difference(shown.toImage(), before), kSameLook) << where;
+    } else {
+        EXPECT_EQ(shown.toImage(), before) << where;
+    }
 }
 
 TEST(LoadCards, FillsTheCatalogueAndEveryPictureFromTheBuiltSet) {
@@ -74,8 +106,7 @@ TEST(LoadCards, FillsTheCatalogueAndEveryPictureFromTheBuiltSet) {
     EXPECT_EQ(cat.wonder_name[13], "The Pyramids of Giza (B)");
 
     // Each control's size, at device pixel ratios 1 and 2; the discard pile's slots are shaped
-    // otherwise than the pack's. Asked for card by card in every size, which also shows that
-    // the picture kept from the last request is given again only for the same card and size.
+    // otherwise than the pack's.
     const std::vector<QSize> small{QSize(twips(1545), twips(600)), QSize(twips(1575), twips(720)),
                                    QSize(twips(1545), twips(600)) * 2};
     const std::vector<QSize> big{QSize(twips(3120), twips(4800)),
@@ -84,26 +115,38 @@ TEST(LoadCards, FillsTheCatalogueAndEveryPictureFromTheBuiltSet) {
                                    QSize(twips(9240), twips(3480)) * 2};
     for (CardId i = 0; i < kNumCatalogued; ++i) {
         for (const QSize size : small) {
-            EXPECT_EQ(cards->pictures.card_picture(i, size).toImage(),
-                      as_shown_before(card_picture_file(cat, i), size))
-                << "card " << i << " at " << size.width() << " x " << size.height();
+            expect_looks_as_before(cards->pictures.card_picture(i, size), card_picture_file(cat, i),
+                                   size);
         }
         for (const QSize size : big) {
-            EXPECT_EQ(cards->pictures.card_big_picture(i, size).toImage(),
-                      as_shown_before(card_big_picture_file(cat, i), size))
-                << "card " << i << " at " << size.width() << " x " << size.height();
+            expect_looks_as_before(cards->pictures.card_big_picture(i, size),
+                                   card_big_picture_file(cat, i), size);
         }
     }
     for (WonderId w = 0; w < kNumWonders; ++w) {
         for (const QSize size : board) {
-            EXPECT_EQ(cards->pictures.wonder_picture(w, size).toImage(),
-                      as_shown_before(wonder_picture_file(cat, w), size))
-                << "board " << w << " at " << size.width() << " x " << size.height();
+            expect_looks_as_before(cards->pictures.wonder_picture(w, size),
+                                   wonder_picture_file(cat, w), size);
         }
     }
     // Cards sharing a name show the same picture.
     EXPECT_EQ(cards->pictures.card_picture(24, small[0]).toImage(),
               cards->pictures.card_picture(25, small[0]).toImage());
+}
+
+// A control asking again for the picture it has costs nothing; another card, or the same at
+// another size, is decoded anew.
+TEST(CardPictures, GiveTheLastPictureAgainOnlyForTheSameCardAndSize) {
+    const LoadedCards* cards = built_cards();
+    ASSERT_NE(cards, nullptr);
+    const CardPictures& pictures = cards->pictures;
+    const QSize big(twips(3120), twips(4800));
+    const QPixmap forum = pictures.card_big_picture(47, big);
+    EXPECT_EQ(pictures.card_big_picture(47, big).cacheKey(), forum.cacheKey());
+    const QPixmap haven = pictures.card_big_picture(48, big);
+    EXPECT_NE(haven.toImage(), forum.toImage());
+    EXPECT_EQ(pictures.card_big_picture(48, big * 2).size(), big * 2);
+    EXPECT_EQ(pictures.card_big_picture(47, big).toImage(), forum.toImage());
 }
 
 struct BadPictureCase {
