@@ -82,9 +82,10 @@ QString picture_path(const QString& program_folder, const std::string& file);
 LoadCardsResult load_cards(const QString& program_folder);
 
 // load_cards in two halves, so that start-up can read the files on a thread of their own while
-// the application object connects to the display. Starting needs no application object;
-// finish() waits for the files and then has the decoder read each picture's header, which is
-// left until the application object exists, since that is when Qt sets up its image plugins.
+// the application object connects to the display. Starting needs no application object, and
+// the thread makes no Qt object, which Qt would then take for its main thread's. finish() waits
+// for the files and then has the decoder read each picture's header; it is called on the main
+// thread once the application object exists.
 class CardsLoading {
   public:
     explicit CardsLoading(const QString& program_folder);
