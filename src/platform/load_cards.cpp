@@ -73,8 +73,8 @@ bool header_is_sound(const QByteArray& bytes) {
     return reader.size().isValid();
 }
 
-// Read with the standard library, not QFile: a QObject made on a thread of its own before the
-// application object would leave Qt taking that thread for the main one.
+// Read with the standard library, not QFile, so that the reading thread makes no QObject
+// before the application object exists.
 std::variant<QByteArray, PictureError> read_picture(const QString& path) {
     const std::filesystem::path file = QFile::encodeName(path).toStdString();
     std::error_code ec;

@@ -83,9 +83,9 @@ LoadCardsResult load_cards(const QString& program_folder);
 
 // load_cards in two halves, so that start-up can read the files on a thread of their own while
 // the application object connects to the display. Starting needs no application object, and
-// the thread makes no QObject: one made there before the application object would have Qt take
-// that thread for the main one. finish() waits for the files and then has the decoder read each
-// picture's header; it is called on the main thread once the application object exists.
+// the thread makes no QObject, of which Qt wants none before the application object. finish()
+// waits for the files and then has the decoder read each picture's header; it is called on the
+// main thread once the application object exists.
 class CardsLoading {
   public:
     explicit CardsLoading(const QString& program_folder);
