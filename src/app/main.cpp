@@ -1,4 +1,5 @@
-// The program: loads the catalogue and every picture, then opens the table and runs the events.
+// The program: reads the catalogue and every picture while the application connects to the
+// display, then opens the table and runs the events.
 #include <QApplication>
 #include <variant>
 
@@ -8,11 +9,13 @@
 #include "table_window/game_window.h"
 
 int main(int argc, char** argv) {
+    // Begun first, so that the files are read on a thread of their own meanwhile.
+    karvelon::CardsLoading loading(karvelon::program_folder());
     QApplication app(argc, argv);
 
-    // Every picture is read before any window exists, so a missing one stops the program
-    // with its name rather than leaving a half-drawn table.
-    karvelon::LoadCardsResult loaded = karvelon::load_cards(karvelon::program_folder());
+    // Every picture is checked before any window exists, so a missing or damaged one stops
+    // the program with its name rather than leaving a half-drawn table.
+    karvelon::LoadCardsResult loaded = loading.finish();
     if (const auto* error = std::get_if<karvelon::PictureError>(&loaded)) {
         karvelon::show_fatal_error(error->message());
         return 1;

@@ -1,100 +1,67 @@
-// Loading the catalogue and its pictures.
+// The pictures, decoded from their files' bytes when a control asks for one.
 #include "platform/pictures.h"
 
-#include <QFileInfo>
+#include <QBuffer>
+#include <QImage>
 #include <QImageReader>
 #include <utility>
 
 namespace karvelon {
 
-struct PictureSlot {
-    std::string file;
-    QImage* picture;
-};
-
-// The one place that fixes the order of reading, for load_cards and picture_files alike.
-class PictureSlots {
-  public:
-    static std::vector<PictureSlot> of(const Catalogue& catalogue, CardPictures& pictures) {
-        std::vector<PictureSlot> entries;
-        for (CardId i = 0; i < kNumCatalogued; ++i) {
-            const auto at = static_cast<std::size_t>(i);
-            entries.push_back({card_picture_file(catalogue, i), &pictures.card_[at]});
-            entries.push_back({card_big_picture_file(catalogue, i), &pictures.big_card_[at]});
-        }
-        for (WonderId w = 0; w < kNumWonders; ++w) {
-            entries.push_back({wonder_picture_file(catalogue, w),
-                               &pictures.wonder_[static_cast<std::size_t>(w)]});
-        }
-        return entries;
-    }
-};
-
 namespace {
 
-QPixmap scaled(const QImage& picture, QSize size) {
-    return QPixmap::fromImage(
-        picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-}
-
-std::variant<QImage, PictureError> decode(const QString& path) {
-    if (!QFileInfo(path).isFile()) {
-        return PictureError{path, "the file is missing"};
-    }
-    QImageReader reader(path, "jpg");
-    // The name says JPEG; a file that is something else is as unusable as a broken one.
+// The file's picture scaled smoothly to `size`. The files are drawn at twice the size they are
+// shown at: where a control is at most half the picture's size, the decoder halves it in its
+// own transform, with a quarter of the work and memory of decoding it whole, and the smooth
+// scaling does the rest. (Only even sizes halve exactly; Qt would finish odd ones its own way.) One
+// that the checks at start-up let through and the decoder still refuses shows as a clear picture of
+// that size rather than stopping the table.
+QPixmap decoded(const QByteArray& file, QSize size) {
+    QBuffer buffer;
+    buffer.setData(file);
+    QImageReader reader(&buffer, "jpg");
     reader.setDecideFormatFromContent(false);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        return PictureError{path,
-                            "it is not a readable JPEG picture (" + reader.errorString() + ")"};
+    const QSize stored = reader.size();
+    if (stored.width() % 2 == 0 && stored.height() % 2 == 0 && size.width() * 2 <= stored.width() &&
+        size.height() * 2 <= stored.height()) {
+        reader.setScaledSize(stored / 2);
     }
-    return image;
+    QImage picture = reader.read();
+    if (picture.isNull()) {
+        QPixmap clear(size);
+        clear.fill(Qt::transparent);
+        return clear;
+    }
+    if (picture.size() != size) {
+        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return QPixmap::fromImage(std::move(picture));
 }
 
 }  // namespace
 
+QPixmap CardPictures::give(LastGiven& last, int id, const QByteArray& file, QSize size) {
+    if (!last || last->id != id || last->size != size) {
+        last = Given{id, size, decoded(file, size)};
+    }
+    return last->picture;
+}
+
 QPixmap CardPictures::card_picture(CardId card, QSize size) const {
-    return scaled(card_.at(static_cast<std::size_t>(card)), size);
+    return give(last_card_, card, card_.at(static_cast<std::size_t>(card)), size);
 }
 
 QPixmap CardPictures::card_big_picture(CardId card, QSize size) const {
-    return scaled(big_card_.at(static_cast<std::size_t>(card)), size);
+    return give(last_big_card_, card, big_card_.at(static_cast<std::size_t>(card)), size);
 }
 
 QPixmap CardPictures::wonder_picture(WonderId wonder, QSize size) const {
-    return scaled(wonder_.at(static_cast<std::size_t>(wonder)), size);
+    return give(last_wonder_, wonder, wonder_.at(static_cast<std::size_t>(wonder)), size);
 }
 
 QString PictureError::message() const {
     return QString("The picture \"%1\" cannot be loaded: %2. Karvelon cannot start without it.")
         .arg(path, reason);
-}
-
-std::vector<std::string> picture_files(const Catalogue& catalogue) {
-    CardPictures unused;
-    std::vector<std::string> files;
-    for (PictureSlot& slot : PictureSlots::of(catalogue, unused)) {
-        files.push_back(std::move(slot.file));
-    }
-    return files;
-}
-
-QString picture_path(const QString& program_folder, const std::string& file) {
-    return program_folder + "/images/" + QString::fromStdString(file);
-}
-
-LoadCardsResult load_cards(const QString& program_folder) {
-    auto cards = std::make_unique<LoadedCards>();
-    cards->catalogue = build_catalogue();
-    for (const PictureSlot& slot : PictureSlots::of(cards->catalogue, cards->pictures)) {
-        auto picture = decode(picture_path(program_folder, slot.file));
-        if (auto* error = std::get_if<PictureError>(&picture)) {
-            return std::move(*error);
-        }
-        *slot.picture = std::get<QImage>(std::move(picture));
-    }
-    return std::unique_ptr<const LoadedCards>(std::move(cards));
 }
 
 }  // namespace karvelon

@@ -1,13 +1,14 @@
-// The card and board pictures, decoded once at start-up, and load_cards, which builds the
-// catalogue and reads every picture it names.
+// The card and board pictures, and load_cards, which builds the catalogue and reads and checks
+// every picture it names before the first window opens.
 #pragma once
 
-#include <QImage>
+#include <QByteArray>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -24,6 +25,11 @@ using LoadCardsResult = std::variant<std::unique_ptr<const LoadedCards>, Picture
 // it, in device pixels (the control's size times its device pixel ratio), and comes back scaled
 // to exactly that size; the caller sets the ratio on the pixmap. The files are drawn at twice
 // the size they are shown at, so at a ratio of 1 or 2 the picture stays crisp.
+//
+// Each picture is held as the bytes of its file and decoded when it is asked for: decoded, the
+// whole set would take some twenty times the memory, and the table shows few of them at a time.
+// The last picture given of each kind is kept, so that a control asking again for the same one
+// (a hover, on every move of the mouse) costs nothing. For the GUI thread only.
 class CardPictures {
   public:
     QPixmap card_picture(CardId card, QSize size) const;
@@ -33,9 +39,22 @@ class CardPictures {
   private:
     friend class PictureSlots;
 
-    std::array<QImage, kNumCatalogued> card_;
-    std::array<QImage, kNumCatalogued> big_card_;
-    std::array<QImage, kNumWonders> wonder_;
+    struct Given {
+        int id;
+        QSize size;
+        QPixmap picture;
+    };
+    // Empty until a picture is asked for: a QPixmap cannot even be made before the
+    // QGuiApplication, and the pictures are loaded while that is being made.
+    using LastGiven = std::optional<Given>;
+    static QPixmap give(LastGiven& last, int id, const QByteArray& file, QSize size);
+
+    std::array<QByteArray, kNumCatalogued> card_;
+    std::array<QByteArray, kNumCatalogued> big_card_;
+    std::array<QByteArray, kNumWonders> wonder_;
+    mutable LastGiven last_card_;
+    mutable LastGiven last_big_card_;
+    mutable LastGiven last_wonder_;
 };
 
 // Everything start-up reads before the first window opens; only read for the rest of the run.
@@ -58,8 +77,28 @@ std::vector<std::string> picture_files(const Catalogue& catalogue);
 // program_folder + "/images/" + file.
 QString picture_path(const QString& program_folder, const std::string& file);
 
-// Builds the catalogue and decodes every picture once, stopping at the first one that is
-// missing or is no readable JPEG.
+// Builds the catalogue and reads every picture, stopping at the first one that is missing or
+// unreadable, empty, cut short, or not a sound JPEG picture.
 LoadCardsResult load_cards(const QString& program_folder);
+
+// load_cards in two halves, so that start-up can read the files on a thread of their own while
+// the application object connects to the display. Starting needs no application object, and
+// the thread makes no QObject, of which Qt wants none before the application object. finish()
+// waits for the files and then has the decoder read each picture's header; it is called on the
+// main thread once the application object exists.
+class CardsLoading {
+  public:
+    explicit CardsLoading(const QString& program_folder);
+    CardsLoading(const CardsLoading&) = delete;
+    CardsLoading& operator=(const CardsLoading&) = delete;
+    ~CardsLoading();
+
+    // Called once.
+    LoadCardsResult finish();
+
+  private:
+    struct Reading;
+    std::unique_ptr<Reading> reading_;
+};
 
 }  // namespace karvelon

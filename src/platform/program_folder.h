@@ -5,7 +5,8 @@
 
 namespace karvelon {
 
-// The folder of the running program's file; needs the application object to exist.
+// The folder of the running program's file, with links resolved. It may be asked before the
+// application object exists: start-up reads the pictures while that is being made.
 QString program_folder();
 
 }  // namespace karvelon

@@ -21,4 +21,20 @@ const LoadedCards* built_cards();
 // Returns false, with a test failure, when a copy fails.
 bool copy_pictures(const QString& folder, const QStringList& left_out);
 
+// What a test does to a picture of such a copy.
+enum class Damage {
+    kMissing,
+    kEmpty,
+    kNotAPicture,    // a line of text
+    kAnotherFormat,  // a PNG picture
+    kCutInHalf,
+    kLastByteCut,
+    kHeaderDamaged,   // a quantization table that names no table slot
+    kDataUndecodable  // a scan that names a Huffman table that is not there
+};
+
+// Damages folder/images/file, a copy of a built picture; false, with a test failure, when it
+// cannot.
+bool damage_picture(const QString& folder, const QString& file, Damage damage);
+
 }  // namespace karvelon

@@ -2,11 +2,12 @@
 // controls that show it, and a missing or broken picture reported by name.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPixmap>
 #include <QSize>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <ostream>
 #include <set>
 #include <string>
@@ -57,37 +58,101 @@ TEST(PictureSet, HoldsEveryPictureStartUpReadsAsADecodableJpeg) {
     }
 }
 
+// How far a picture may stray from the one the table showed when every picture was decoded
+// whole at start-up, and still look the same: the mean difference of its colour values, of
+// 255. Halving in the decoder's transform rather than in the smooth scaling strays by up to 3;
+// a wrong, shifted or garbled picture by tens.
+constexpr double kSameLook = 4.0;
+
+double mean_difference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            sum += std::abs(qRed(p[col]) - qRed(q[col])) +
+                   std::abs(qGreen(p[col]) - qGreen(q[col])) +
+                   std::abs(qBlue(p[col]) - qBlue(q[col]));
+        }
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+// The picture as it was shown before: the file decoded whole and scaled smoothly to the
+// control. Where the control is not at most half the file's size, it is the very same.
+void expect_looks_as_before(const QPixmap& shown, const std::string& file, QSize size) {
+    QImageReader reader(picture_path(built_folder(), file), "jpg");
+    const QImage whole = reader.read();
+    const QImage before =
+        QPixmap::fromImage(whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
+            .toImage();
+    const std::string where =
+        file + " at " + std::to_string(size.width()) + " x " + std::to_string(size.height());
+    ASSERT_EQ(shown.size(), size) << where;
+    if (size.width() * 2 <= whole.width() && size.height() * 2 <= whole.height()) {
+        EXPECT_LE(mean_difference(shown.toImage(), before), kSameLook) << where;
+    } else {
+        EXPECT_EQ(shown.toImage(), before) << where;
+    }
+}
+
 TEST(LoadCards, FillsTheCatalogueAndEveryPictureFromTheBuiltSet) {
     const LoadedCards* cards = built_cards();
     ASSERT_NE(cards, nullptr);
-    EXPECT_EQ(cards->catalogue.card_name[0], "Lumber Yard");
-    EXPECT_EQ(cards->catalogue.wonder_name[13], "The Pyramids of Giza (B)");
-    const QSize small(twips(1545), twips(600));
-    const QSize big(twips(3120), twips(4800));
-    const QSize board(twips(9240), twips(3480));
+    const Catalogue& cat = cards->catalogue;
+    EXPECT_EQ(cat.card_name[0], "Lumber Yard");
+    EXPECT_EQ(cat.wonder_name[13], "The Pyramids of Giza (B)");
+
+    // Each control's size, at device pixel ratios 1 and 2; the discard pile's slots are shaped
+    // otherwise than the pack's.
+    const std::vector<QSize> small{QSize(twips(1545), twips(600)), QSize(twips(1575), twips(720)),
+                                   QSize(twips(1545), twips(600)) * 2};
+    const std::vector<QSize> big{QSize(twips(3120), twips(4800)),
+                                 QSize(twips(3120), twips(4800)) * 2};
+    const std::vector<QSize> board{QSize(twips(9240), twips(3480)),
+                                   QSize(twips(9240), twips(3480)) * 2};
     for (CardId i = 0; i < kNumCatalogued; ++i) {
-        EXPECT_EQ(cards->pictures.card_picture(i, small).size(), small) << "card " << i;
-        EXPECT_EQ(cards->pictures.card_big_picture(i, big).size(), big) << "card " << i;
+        for (const QSize size : small) {
+            expect_looks_as_before(cards->pictures.card_picture(i, size), card_picture_file(cat, i),
+                                   size);
+        }
+        for (const QSize size : big) {
+            expect_looks_as_before(cards->pictures.card_big_picture(i, size),
+                                   card_big_picture_file(cat, i), size);
+        }
     }
     for (WonderId w = 0; w < kNumWonders; ++w) {
-        EXPECT_EQ(cards->pictures.wonder_picture(w, board).size(), board) << "board " << w;
+        for (const QSize size : board) {
+            expect_looks_as_before(cards->pictures.wonder_picture(w, size),
+                                   wonder_picture_file(cat, w), size);
+        }
     }
-    // A picture comes at whatever size its control asks for: the discard pile's slots are
-    // shaped otherwise than the pack's.
-    const QSize pile_slot(twips(1575), twips(720));
-    EXPECT_EQ(cards->pictures.card_picture(0, pile_slot).size(), pile_slot);
     // Cards sharing a name show the same picture.
-    EXPECT_EQ(cards->pictures.card_picture(24, small).toImage(),
-              cards->pictures.card_picture(25, small).toImage());
+    EXPECT_EQ(cards->pictures.card_picture(24, small[0]).toImage(),
+              cards->pictures.card_picture(25, small[0]).toImage());
 }
 
-enum class Damage { kMissing, kEmpty, kNotAPicture, kAnotherFormat };
+// A control asking again for the picture it has costs nothing; another card, or the same at
+// another size, is decoded anew.
+TEST(CardPictures, GiveTheLastPictureAgainOnlyForTheSameCardAndSize) {
+    const LoadedCards* cards = built_cards();
+    ASSERT_NE(cards, nullptr);
+    const CardPictures& pictures = cards->pictures;
+    const QSize big(twips(3120), twips(4800));
+    const QPixmap forum = pictures.card_big_picture(47, big);
+    EXPECT_EQ(pictures.card_big_picture(47, big).cacheKey(), forum.cacheKey());
+    const QPixmap haven = pictures.card_big_picture(48, big);
+    EXPECT_NE(haven.toImage(), forum.toImage());
+    EXPECT_EQ(pictures.card_big_picture(48, big * 2).size(), big * 2);
+    EXPECT_EQ(pictures.card_big_picture(47, big).toImage(), forum.toImage());
+}
 
 struct BadPictureCase {
     const char* name;  // the test's name
     const char* what;
-    std::vector<QString> damaged;  // every one of them damaged alike
-    Damage damage;
+    std::vector<std::pair<QString, Damage>> damaged;
     QString reported;
 };
 
@@ -101,30 +166,9 @@ TEST_P(LoadCardsWithABadPicture, StopsAndNamesTheFirstBadFile) {
     const BadPictureCase& c = GetParam();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    QStringList left_out;
-    for (const QString& file : c.damaged) {
-        left_out << file;
-    }
-    ASSERT_TRUE(copy_pictures(folder.path(), left_out));
-    for (const QString& file : c.damaged) {
-        QFile damaged(folder.path() + "/images/" + file);
-        switch (c.damage) {
-            case Damage::kMissing:
-                break;
-            case Damage::kEmpty:
-                ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-                break;
-            case Damage::kNotAPicture:
-                ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-                damaged.write("this is no picture\n");
-                break;
-            case Damage::kAnotherFormat: {
-                QImage png(40, 20, QImage::Format_RGB32);
-                png.fill(Qt::red);
-                ASSERT_TRUE(png.save(&damaged, "png"));
-                break;
-            }
-        }
+    ASSERT_TRUE(copy_pictures(folder.path(), {}));
+    for (const auto& [file, damage] : c.damaged) {
+        ASSERT_TRUE(damage_picture(folder.path(), file, damage));
     }
 
     const LoadCardsResult result = load_cards(folder.path());
@@ -135,29 +179,65 @@ TEST_P(LoadCardsWithABadPicture, StopsAndNamesTheFirstBadFile) {
         << error->message().toStdString();
 }
 
+// The last two cases damage a file early in the order and one late, each in a way that the
+// other check of the two at start-up finds.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadCardsWithABadPicture,
     testing::Values(
         BadPictureCase{"FirstRead", "the first picture read",
-                       {"Lumber Yard.jpg"}, Damage::kMissing, "Lumber Yard.jpg"},
+                       {{"Lumber Yard.jpg", Damage::kMissing}}, "Lumber Yard.jpg"},
         BadPictureCase{"LastCard", "the large picture of the last pseudo-card",
-                       {"big Wood.jpg"}, Damage::kMissing, "big Wood.jpg"},
+                       {{"big Wood.jpg", Damage::kMissing}}, "big Wood.jpg"},
         BadPictureCase{"LastRead", "the last picture read",
-                       {"The Pyramids of Giza (B).jpg"}, Damage::kMissing,
+                       {{"The Pyramids of Giza (B).jpg", Damage::kMissing}},
                        "The Pyramids of Giza (B).jpg"},
         BadPictureCase{"TwoMissing", "two missing: the first in reading order is named",
-                       {"The Colossus of Rhodes (A).jpg", "big Palace.jpg"}, Damage::kMissing,
+                       {{"The Colossus of Rhodes (A).jpg", Damage::kMissing},
+                        {"big Palace.jpg", Damage::kMissing}},
                        "big Palace.jpg"},
         BadPictureCase{"Empty", "an empty file",
-                       {"Loom.jpg"}, Damage::kEmpty, "Loom.jpg"},
+                       {{"Loom.jpg", Damage::kEmpty}}, "Loom.jpg"},
         BadPictureCase{"Text", "text in place of a picture",
-                       {"big Stone.jpg"}, Damage::kNotAPicture, "big Stone.jpg"},
+                       {{"big Stone.jpg", Damage::kNotAPicture}}, "big Stone.jpg"},
         BadPictureCase{"Png", "a PNG under a JPEG name",
-                       {"The Statue of Zeus in Olympia (B).jpg"}, Damage::kAnotherFormat,
-                       "The Statue of Zeus in Olympia (B).jpg"}),
+                       {{"The Statue of Zeus in Olympia (B).jpg", Damage::kAnotherFormat}},
+                       "The Statue of Zeus in Olympia (B).jpg"},
+        BadPictureCase{"CutInHalf", "a picture cut in half",
+                       {{"Tree Farm.jpg", Damage::kCutInHalf}}, "Tree Farm.jpg"},
+        BadPictureCase{"LastByteCut", "a picture without its last byte",
+                       {{"The Temple of Artemis in Ephesus (B).jpg", Damage::kLastByteCut}},
+                       "The Temple of Artemis in Ephesus (B).jpg"},
+        BadPictureCase{"DamagedHeader", "a picture whose header the decoder refuses",
+                       {{"big Forum.jpg", Damage::kHeaderDamaged}}, "big Forum.jpg"},
+        BadPictureCase{"DamagedHeaderFirst", "a damaged header before a missing file",
+                       {{"big Tree Farm.jpg", Damage::kHeaderDamaged},
+                        {"Stone.jpg", Damage::kMissing}},
+                       "big Tree Farm.jpg"},
+        BadPictureCase{"MissingFirst", "a missing file before a damaged header",
+                       {{"big Tree Farm.jpg", Damage::kMissing},
+                        {"Stone.jpg", Damage::kHeaderDamaged}},
+                       "big Tree Farm.jpg"}),
     [](const testing::TestParamInfo<BadPictureCase>& info) { return info.param.name; });
 // clang-format on
+
+// What the checks at start-up cannot see without decoding every picture whole: the table shows
+// it as a clear picture of the size asked for, and goes on.
+TEST(LoadCards, APictureThatOnlyFailsToDecodeShowsClear) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(copy_pictures(folder.path(), {}));
+    ASSERT_TRUE(damage_picture(folder.path(), "big Lumber Yard.jpg", Damage::kDataUndecodable));
+
+    const LoadCardsResult result = load_cards(folder.path());
+    const auto* cards = std::get_if<std::unique_ptr<const LoadedCards>>(&result);
+    ASSERT_NE(cards, nullptr);
+    const QSize big(twips(3120), twips(4800));
+    const QImage shown = (*cards)->pictures.card_big_picture(0, big).toImage();
+    ASSERT_EQ(shown.size(), big);
+    EXPECT_EQ(shown.pixelColor(big.width() / 2, big.height() / 2).alpha(), 0);
+    EXPECT_FALSE((*cards)->pictures.card_big_picture(1, big).toImage().isNull());
+}
 
 TEST(LoadCards, WithoutAnImagesFolderNamesTheFirstPicture) {
     QTemporaryDir folder;
