@@ -9,17 +9,21 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The main window ends the program itself, at once; closing the last other window must not.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     // Every picture is read before any window exists, so a missing one stops the program
     // with its name rather than leaving a half-drawn table.
-    karvelon::LoadCardsResult loaded = karvelon::load_cards(karvelon::program_folder());
+    const QString folder = karvelon::program_folder();
+    karvelon::LoadCardsResult loaded = karvelon::load_cards(folder);
     if (const auto* error = std::get_if<karvelon::PictureError>(&loaded)) {
         karvelon::show_fatal_error(error->message());
         return 1;
     }
     const auto& cards = std::get<std::unique_ptr<const karvelon::LoadedCards>>(loaded);
 
-    karvelon::GameWindow window(*cards);
+    karvelon::GameWindow window(*cards, karvelon::Random::from_clock(), folder.toStdString());
+    window.start();
     window.show();
     return app.exec();
 }

@@ -1,0 +1,56 @@
+// The card detail.
+#include "table_window/card_detail.h"
+
+#include <QLabel>
+
+#include "table_window/card_image.h"
+#include "table_window/placing.h"
+#include "table_window/table_texts.h"
+
+namespace karvelon {
+
+namespace {
+
+QString shown_text(const std::string& text) {
+    return QString::fromStdString(with_line_breaks(text));
+}
+
+}  // namespace
+
+CardDetail::CardDetail(const LoadedCards& cards, QWidget* parent) : QWidget(parent), cards_(cards) {
+    setObjectName("cardDetail");
+    const std::array<Place, 2> places{kDetailImage, kDetailLabel};
+    const Place box = bounding_place(places);
+    setGeometry(pixels(box));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    image_ = new CardImage("imgDetails", pixels_in(kDetailImage, box), this);
+    text_ = new QLabel(this);
+    text_->setObjectName("lblDetail");
+    text_->setGeometry(pixels_in(kDetailLabel, box));
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text_->setWordWrap(true);
+    text_->setTextFormat(Qt::PlainText);
+    text_->hide();
+}
+
+void CardDetail::show_card(CardId card) {
+    if (image_->tag() != card) {
+        image_->set_picture(card, cards_.pictures.card_big_picture(card, image_->device_size()));
+    }
+    text_->setText(shown_text(card_detail(cards_.catalogue, card)));
+}
+
+void CardDetail::show_wonder(WonderId wonder) {
+    text_->setText(shown_text(wonder_detail(cards_.catalogue, wonder)));
+}
+
+void CardDetail::set_detail_visible(bool visible) {
+    text_->setVisible(visible);
+}
+
+bool CardDetail::detail_visible() const {
+    return !text_->isHidden();
+}
+
+}  // namespace karvelon

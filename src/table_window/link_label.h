@@ -1,0 +1,23 @@
+// A label that looks like a link and opens its web page when clicked.
+#pragma once
+
+#include <QLabel>
+
+#include "table_window/links.h"
+
+namespace karvelon {
+
+class LinkLabel : public QLabel {
+    Q_OBJECT
+
+  public:
+    LinkLabel(const Link& link, QWidget* parent);
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QString address_;
+};
+
+}  // namespace karvelon
