@@ -16,6 +16,7 @@ class CardImage : public QWidget {
     CardImage(const QString& name, QRect geometry, QWidget* parent);
 
     int tag() const { return tag_; }
+    const QPixmap& picture() const { return picture_; }
     // The size a picture for it is asked for: its size in device pixels.
     QSize device_size() const;
     // Shows `picture` and takes `tag`; the picture comes at device_size().

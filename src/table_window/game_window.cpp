@@ -57,7 +57,6 @@ GameWindow::GameWindow(const LoadedCards& cards, Random random, std::filesystem:
                        QWidget* parent)
     : QMainWindow(parent),
       cards_(cards),
-      end_program_([] { QCoreApplication::exit(0); }),
       game_(cards.catalogue, *this, random, std::move(folder)),
       table_(new QWidget(this)) {
     setObjectName("Game");
@@ -223,6 +222,10 @@ void GameWindow::end_now() {
     ending_ = true;
     if (end_program_) {
         end_program_();
+    } else {
+        // Leaves the event loop without closing the other windows: their close handlers would
+        // still act on the game.
+        QCoreApplication::exit(0);
     }
 }
 
@@ -390,10 +393,8 @@ void GameWindow::recover(const Game::Snapshot& game, const Screen& screen, const
     } catch (...) {
         // The game is back as it was; the message below tells of the fault that counts.
     }
-    boxes_->show_message(this,
-                         "That could not be done, and the game is back as it was before "
-                         "it: " +
-                             what + ".");
+    boxes_->show_message(
+        this, "That could not be done: " + what + ". The game is back as it was before.");
 }
 
 }  // namespace karvelon

@@ -41,7 +41,8 @@ class GameWindow : public QMainWindow, private Table {
     void set_settings_source(SettingsSource* source);
     void set_discard_pile(DiscardPileView* pile);
     void set_message_boxes(MessageBoxes* boxes);
-    // What ending the program does; by default the event loop ends with status 0.
+    // What ending the program does; by default, and when `end` is empty, the event loop ends
+    // with status 0.
     void set_program_end(std::function<void()> end);
 
     // The start-up's part after the pictures: the players named and the first game dealt.
