@@ -10,10 +10,16 @@
 #include <QTemporaryDir>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <string_view>
 
 #include "table_window/card_image.h"
 #include "table_window/game_window.h"
+
+// Failing tests show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace karvelon {
 
