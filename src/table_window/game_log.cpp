@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include "table_window/placing.h"
 
@@ -14,13 +15,38 @@ GameLog::GameLog(QWidget* parent) : QPlainTextEdit(parent) {
     setGeometry(pixels(kLog));
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A horizontal scroll bar only: older lines are reached with the wheel or the keys.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void GameLog::add_line(std::string_view line) {
-    appendPlainText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
-    ++lines_;
+    pending_ << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    if (pending_.size() == 1) {
+        // Shown at the latest once the events waiting now are handled.
+        QMetaObject::invokeMethod(this, &GameLog::flush, Qt::QueuedConnection);
+    }
+}
+
+void GameLog::flush() {
+    if (pending_.isEmpty()) {
+        return;
+    }
+    // One edit for the lines of a whole turn, so that the box lays them out once; and their
+    // shaped text is kept, as the box repaints its lines at every turn.
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    for (const QString& line : pending_) {
+        if (shown_lines_ > 0 || &line != &pending_.front()) {
+            cursor.insertBlock();
+        }
+        cursor.insertText(line);
+        cursor.block().layout()->setCacheEnabled(true);
+    }
+    cursor.endEditBlock();
+    shown_lines_ += static_cast<int>(pending_.size());
+    pending_.clear();
     scroll_to_newest();
 }
 
@@ -29,20 +55,23 @@ void GameLog::clear_lines() {
         truncate_to(checkpoint_lines_);
         cleared_ = toPlainText();
     }
+    pending_.clear();
     clear();
-    lines_ = 0;
+    shown_lines_ = 0;
 }
 
 void GameLog::checkpoint() {
-    checkpoint_lines_ = lines_;
+    flush();
+    checkpoint_lines_ = shown_lines_;
     cleared_.reset();
 }
 
 void GameLog::rollback() {
+    pending_.clear();
     if (cleared_) {
         setPlainText(*cleared_);
         cleared_.reset();
-        lines_ = checkpoint_lines_;
+        shown_lines_ = checkpoint_lines_;
     } else {
         truncate_to(checkpoint_lines_);
     }
@@ -50,7 +79,7 @@ void GameLog::rollback() {
 }
 
 void GameLog::truncate_to(int lines) {
-    if (lines_ <= lines) {
+    if (shown_lines_ <= lines) {
         return;
     }
     if (lines == 0) {
@@ -61,13 +90,13 @@ void GameLog::truncate_to(int lines) {
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     }
-    lines_ = lines;
+    shown_lines_ = lines;
 }
 
 void GameLog::scroll_to_newest() {
-    // As a caret after the last line end would: the newest line in view, from its start.
-    moveCursor(QTextCursor::End);
-    ensureCursorVisible();
+    // As a caret after the last line end would: the newest line in view, from its start. The
+    // box scrolls by lines, so no line needs laying out to find the end.
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     horizontalScrollBar()->setValue(0);
 }
 

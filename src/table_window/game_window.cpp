@@ -17,7 +17,9 @@
 #include "table_window/key_preview.h"
 #include "table_window/link_label.h"
 #include "table_window/pack_strip.h"
+#include "table_window/picture_cache.h"
 #include "table_window/placing.h"
+#include "table_window/plain_label.h"
 #include "table_window/player_panel.h"
 #include "table_window/table_texts.h"
 
@@ -37,7 +39,7 @@ QString shown_text(std::string_view text) {
 }
 
 QLabel* make_label(const char* name, Place place, QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new PlainLabel(parent);
     label->setObjectName(name);
     label->setGeometry(pixels(place));
     label->setFont(slab_font(12, true));
@@ -262,7 +264,7 @@ void GameWindow::set_wonder_lines(std::span<const std::string> lines, int select
 void GameWindow::show_wonder(WonderId wonder) {
     if (wonder_image_->tag() != wonder) {
         wonder_image_->set_picture(
-            wonder, cards_.pictures.wonder_picture(wonder, wonder_image_->device_size()));
+            wonder, cached_wonder_picture(cards_.pictures, wonder, wonder_image_->device_size()));
     }
 }
 
@@ -308,10 +310,13 @@ int GameWindow::chosen_payment(int slot) {
 }
 
 void GameWindow::show_message(std::string_view text) {
+    // What led to the message stands in the log while it is up.
+    log_->flush();
     boxes_->show_message(this, shown_text(text));
 }
 
 bool GameWindow::ask_yes_no(std::string_view text) {
+    log_->flush();
     return boxes_->ask_yes_no(this, shown_text(text));
 }
 
@@ -363,6 +368,7 @@ void GameWindow::guarded(Call&& call) {
         if (!ending_) {
             strip_->keep_lists_in_step(game_);
         }
+        log_->flush();
     } catch (const std::exception& fault) {
         recover(before, shown, QString::fromUtf8(fault.what()));
     } catch (...) {

@@ -18,7 +18,7 @@ QString text_of(std::string_view text) {
 }  // namespace
 
 LinkLabel::LinkLabel(const Link& link, QWidget* parent)
-    : QLabel(text_of(link.caption), parent), address_(text_of(link.site) + text_of(link.path)) {
+    : PlainLabel(text_of(link.caption), parent), address_(text_of(link.site) + text_of(link.path)) {
     setObjectName(text_of(link.name));
     setGeometry(pixels(link.place));
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -1,13 +1,12 @@
 // A label that looks like a link and opens its web page when clicked.
 #pragma once
 
-#include <QLabel>
-
 #include "table_window/links.h"
+#include "table_window/plain_label.h"
 
 namespace karvelon {
 
-class LinkLabel : public QLabel {
+class LinkLabel : public PlainLabel {
     Q_OBJECT
 
   public:

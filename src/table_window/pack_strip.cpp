@@ -8,7 +8,9 @@
 
 #include "platform/fonts.h"
 #include "table_window/card_image.h"
+#include "table_window/picture_cache.h"
 #include "table_window/placing.h"
+#include "table_window/plain_label.h"
 #include "table_window/table_texts.h"
 
 namespace karvelon {
@@ -44,7 +46,7 @@ QComboBox* make_list(const QString& name, QRect geometry, QWidget* parent) {
 }
 
 QLabel* make_label(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new PlainLabel(text, parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
     return label;
@@ -104,7 +106,7 @@ PackStrip::PackStrip(const CardPictures& pictures, QWidget* parent)
     }
     wonder_cost_label_ = make_label("lblWonderCost", "", pixels_in(kWonderCostLabel, box), this);
     wonder_cost_list_ = make_list("cmbWonderCost", pixels_in(kWonderCostList, box), this);
-    update_mask();
+    set_mask();
 }
 
 PackStrip::~PackStrip() = default;
@@ -124,7 +126,8 @@ void PackStrip::draw(Game& game) {
         }
         const CardId card = pack[at];
         if (draft_[at]->tag() != card) {
-            draft_[at]->set_picture(card, pictures_.card_picture(card, draft_[at]->device_size()));
+            draft_[at]->set_picture(
+                card, cached_card_picture(pictures_, card, draft_[at]->device_size()));
         }
         draft_[at]->show();
         draw_costs(game, i, card, false);
@@ -133,7 +136,6 @@ void PackStrip::draw(Game& game) {
     draw_costs(game, Table::kWonderPayment, kEnd, false);
     drawn_ = true;
     rows_ = rows_of(s);
-    update_mask();
 }
 
 void PackStrip::keep_lists_in_step(Game& game) {
@@ -148,7 +150,6 @@ void PackStrip::keep_lists_in_step(Game& game) {
     }
     draw_costs(game, Table::kWonderPayment, kEnd, true);
     rows_ = rows_of(game.state());
-    update_mask();
 }
 
 void PackStrip::draw_costs(Game& game, int slot, CardId card, bool keep_choice) {
@@ -214,17 +215,14 @@ PackStrip::Rows PackStrip::rows_of(const GameState& state) {
     return rows;
 }
 
-void PackStrip::update_mask() {
-    QRegion shown;
+void PackStrip::set_mask() {
+    QRegion places;
     for (const QObject* child : children()) {
-        const auto* widget = qobject_cast<const QWidget*>(child);
-        if (widget != nullptr && !widget->isHidden()) {
-            shown += widget->geometry();
+        if (const auto* widget = qobject_cast<const QWidget*>(child)) {
+            places += widget->geometry();
         }
     }
-    if (shown != mask()) {
-        setMask(shown);
-    }
+    setMask(places);
 }
 
 }  // namespace karvelon

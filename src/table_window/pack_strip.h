@@ -43,8 +43,10 @@ class PackStrip : public QWidget {
   private:
     // The costs under the card in `slot`, or of the next stage for Table::kWonderPayment.
     void draw_costs(Game& game, int slot, CardId card, bool keep_choice);
-    // Clicks and hovers where the strip shows nothing reach the panel cards below it.
-    void update_mask();
+    // The strip takes only its controls' places: clicks and hovers elsewhere in its box reach
+    // the panel cards below it. The places stay as cards come and go, since a new mask would
+    // repaint all that the box covers.
+    void set_mask();
 
     const CardPictures& pictures_;
     std::array<CardImage*, kDraftSlots> draft_{};
