@@ -11,9 +11,9 @@ namespace karvelon {
 
 namespace {
 
-QString shown_text(const std::string& text) {
-    return QString::fromStdString(with_line_breaks(text));
-}
+constexpr int kTextMargin = 4;
+const QColor kTextGround(0xfb, 0xf6, 0xe8, 0xeb);
+const QColor kTextInk(0x2b, 0x21, 0x16);
 
 }  // namespace
 
@@ -31,18 +31,30 @@ CardDetail::CardDetail(const LoadedCards& cards, QWidget* parent) : QWidget(pare
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text_->setWordWrap(true);
     text_->setTextFormat(Qt::PlainText);
+    text_->setMargin(kTextMargin);
+    // Dark on a card-coloured ground, over the board picture that lies below it.
+    QPalette colours = text_->palette();
+    colours.setColor(QPalette::Window, kTextGround);
+    colours.setColor(QPalette::WindowText, kTextInk);
+    text_->setPalette(colours);
     text_->hide();
+}
+
+void CardDetail::set_text(const std::string& text) {
+    text_->setText(QString::fromStdString(with_line_breaks(text)));
+    // Nothing hovered yet: the board shows through.
+    text_->setAutoFillBackground(!text.empty());
 }
 
 void CardDetail::show_card(CardId card) {
     if (image_->tag() != card) {
         image_->set_picture(card, cards_.pictures.card_big_picture(card, image_->device_size()));
     }
-    text_->setText(shown_text(card_detail(cards_.catalogue, card)));
+    set_text(card_detail(cards_.catalogue, card));
 }
 
 void CardDetail::show_wonder(WonderId wonder) {
-    text_->setText(shown_text(wonder_detail(cards_.catalogue, wonder)));
+    set_text(wonder_detail(cards_.catalogue, wonder));
 }
 
 void CardDetail::set_detail_visible(bool visible) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 
 #include "platform/pictures.h"
 
@@ -28,6 +29,8 @@ class CardDetail : public QWidget {
     bool detail_visible() const;
 
   private:
+    void set_text(const std::string& text);
+
     const LoadedCards& cards_;
     CardImage* image_;
     QLabel* text_;

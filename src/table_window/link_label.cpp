@@ -11,6 +11,8 @@ namespace karvelon {
 
 namespace {
 
+constexpr int kLighter = 160;  // percent
+
 QString text_of(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -25,8 +27,9 @@ LinkLabel::LinkLabel(const Link& link, QWidget* parent)
     QFont font = sans_font(8.25);
     font.setUnderline(true);
     setFont(font);
+    // The highlight colour, lightened to read on the table's dark ground.
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, colours.color(QPalette::Highlight));
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::Highlight).lighter(kLighter));
     setPalette(colours);
     setCursor(Qt::PointingHandCursor);
 }
