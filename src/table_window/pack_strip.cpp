@@ -21,15 +21,16 @@ constexpr std::array<const char*, 3> kBuildOptions{"Build", "Discard for 3 Coins
                                                    "Build to Wonder"};
 
 Place strip_place() {
-    std::array<Place, 2 * kDraftSlots + 4> places{};
+    std::array<Place, 3 * kDraftSlots + 4> places{};
     for (int i = 0; i < kDraftSlots; ++i) {
-        places[static_cast<std::size_t>(2 * i)] = draft_place(i);
-        places[static_cast<std::size_t>(2 * i + 1)] = cost_label_place(i);
+        places[static_cast<std::size_t>(3 * i)] = draft_place(i);
+        places[static_cast<std::size_t>(3 * i + 1)] = cost_label_place(i);
+        places[static_cast<std::size_t>(3 * i + 2)] = cost_list_place(i);
     }
-    places[2 * kDraftSlots] = kChooseLabel;
-    places[2 * kDraftSlots + 1] = kBuildFrame;
-    places[2 * kDraftSlots + 2] = kWonderCostLabel;
-    places[2 * kDraftSlots + 3] = kWonderCostList;
+    places[3 * kDraftSlots] = kChooseLabel;
+    places[3 * kDraftSlots + 1] = kBuildFrame;
+    places[3 * kDraftSlots + 2] = kWonderCostLabel;
+    places[3 * kDraftSlots + 3] = kWonderCostList;
     return bounding_place(places);
 }
 

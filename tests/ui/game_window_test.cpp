@@ -89,6 +89,15 @@ TEST(GameWindow, EveryControlStandsAtItsPlace) {
         }
         const QRect place(control->mapTo(table, QPoint(0, 0)), control->size());
         EXPECT_EQ(place, twips_rect(p.left, p.top, p.width, p.height)) << p.name;
+        // Whole: no group the window makes of the controls cuts one off. (The frame and the
+        // table's edge cut off a little of optBuild(2) and lblAge, as their places say.)
+        for (const QWidget* w = control; w->parentWidget() != table; w = w->parentWidget()) {
+            const QWidget* group = w->parentWidget();
+            if (group->objectName() != "frameBuild") {
+                EXPECT_TRUE(group->rect().contains(w->geometry()))
+                    << p.name << " is cut off by " << group->objectName().toStdString();
+            }
+        }
     }
 }
 
