@@ -138,7 +138,7 @@ void GameWindow::build_menu() {
         connect(item, &QAction::triggered, this, handler);
     };
     add("mnuNew", "New", [this] { mnuNew_click(); });
-    add("mnuSettings", "Settings", [this] { settings_->show_window(); });
+    add("mnuSettings", "Settings", [this] { guarded([this] { settings_->show_window(); }); });
     add("mnuExit", "Exit", [this] { end_now(); });
 }
 
@@ -197,6 +197,9 @@ void GameWindow::image_mouse_move(const CardImage* image, double x, double y) {
 void GameWindow::turn_table(int step) {
     guarded([this, step] {
         GameState& s = game_.state();
+        if (s.num_players < 1) {
+            return;
+        }
         s.middle_player =
             static_cast<std::int16_t>((s.num_players + s.middle_player + step) % s.num_players);
         game_.refresh_screen();
@@ -279,6 +282,9 @@ void GameWindow::refresh_screen() {
 void GameWindow::draw_panels() {
     const GameState& s = game_.state();
     const int n = s.num_players;
+    if (n < 1) {
+        return;  // no game yet: a start-up that failed was put back
+    }
     const bool color_layout = settings_->settings().sort == "Color";
     for (int p = 0; p < kPanels; ++p) {
         panels_[static_cast<std::size_t>(p)]->draw(game_, (s.middle_player - 1 + p + n) % n,
