@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "table_fixture.h"
+#include "table_window/game_log.h"
 
 namespace karvelon {
 namespace {
@@ -50,6 +51,34 @@ TEST(Guard, AFaultInAClickLeavesTheGameAsItWasAndPlayGoesOn) {
     EXPECT_NE(s.human_pack, pack);
     EXPECT_TRUE(t.find<QPlainTextEdit>("txtLog")->toPlainText().contains(
         "Human discards a card for 3 coins. "));
+}
+
+TEST(Guard, TheLogGoesBackToItsCheckpointWhateverHappenedSince) {
+    GameLog log(nullptr);
+    log.add_line("Human builds Altar");
+    log.checkpoint();
+    const QString before = log.toPlainText();
+    ASSERT_EQ(before, "Human builds Altar");
+
+    // Lines added, then the log cleared (a load) and written anew.
+    log.add_line("AI1 builds Baths");
+    log.flush();
+    log.clear_lines();
+    log.add_line("AI2 builds Theater");
+    log.flush();
+    log.rollback();
+    EXPECT_EQ(log.toPlainText(), before);
+
+    // Lines added, some shown and some not yet.
+    log.checkpoint();
+    log.add_line("AI1 builds Baths");
+    log.flush();
+    log.add_line("AI2 builds Theater");
+    log.rollback();
+    EXPECT_EQ(log.toPlainText(), before);
+    log.add_line("AI3 builds Tavern");
+    log.flush();
+    EXPECT_EQ(log.toPlainText(), before + "\nAI3 builds Tavern");
 }
 
 }  // namespace
