@@ -10,8 +10,11 @@
 
 int main(int argc, char** argv) {
     // Begun first, so that the files are read on a thread of their own meanwhile.
-    karvelon::CardsLoading loading(karvelon::program_folder());
+    const QString folder = karvelon::program_folder();
+    karvelon::CardsLoading loading(folder);
     QApplication app(argc, argv);
+    // The main window ends the program itself, at once; closing the last other window must not.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     // Every picture is checked before any window exists, so a missing or damaged one stops
     // the program with its name rather than leaving a half-drawn table.
@@ -22,7 +25,8 @@ int main(int argc, char** argv) {
     }
     const auto& cards = std::get<std::unique_ptr<const karvelon::LoadedCards>>(loaded);
 
-    karvelon::GameWindow window(*cards);
+    karvelon::GameWindow window(*cards, karvelon::Random::from_clock(), folder.toStdString());
+    window.start();
     window.show();
     return app.exec();
 }

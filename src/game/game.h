@@ -35,6 +35,22 @@ class Game {
     // True once the player has chosen to end the program; the game then does nothing more.
     bool ended() const { return ended_; }
 
+    // The whole game as one value, to put back when an event fails half-way: the state, both
+    // image rows, the generator and the ended flag.
+    struct Snapshot {
+        GameState state;
+        std::array<ImageRow, 2> image;
+        Random random;
+        bool ended;
+    };
+    Snapshot snapshot() const { return {s_, game_state_, random_, ended_}; }
+    void restore(const Snapshot& snapshot) {
+        s_ = snapshot.state;
+        game_state_ = snapshot.image;
+        random_ = snapshot.random;
+        ended_ = snapshot.ended;
+    }
+
     // Start-up, a new game and the log.
     void start();  // init_players, then new_game
     void init_players();

@@ -1,25 +1,137 @@
-// Game: the main window, the table the whole game is played on.
+// Game: the main window, the table the whole game is played on. It owns the game and is the
+// game's Table; each event of the window becomes a call of the game, guarded, so that nothing a
+// person does can end the program or leave half an action behind.
 #pragma once
 
 #include <QMainWindow>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
 
+#include "game/game.h"
+#include "platform/message_boxes.h"
 #include "platform/pictures.h"
+#include "table_window/table_places.h"
+#include "table_window/table_seams.h"
+
+class QComboBox;
+class QLabel;
 
 namespace karvelon {
 
-class GameWindow : public QMainWindow {
+class CardDetail;
+class CardImage;
+class GameLog;
+class PackStrip;
+class PlayerPanel;
+
+class GameWindow : public QMainWindow, private Table {
     Q_OBJECT
 
   public:
     // The pictures and the catalogue stay owned by the caller and must outlive the window.
-    explicit GameWindow(const LoadedCards& cards, QWidget* parent = nullptr);
+    // `random` is the game's generator and `folder` the folder of the saved games.
+    GameWindow(const LoadedCards& cards, Random random, std::filesystem::path folder,
+               QWidget* parent = nullptr);
+    ~GameWindow() override;
 
+    // The other windows plug in here; they must outlive the window. Null puts back the
+    // stand-in: the default settings, a discard pile that only records its caption.
+    void set_settings_source(SettingsSource* source);
+    void set_discard_pile(DiscardPileView* pile);
+    void set_message_boxes(MessageBoxes* boxes);
+    // What ending the program does; by default, and when `end` is empty, the event loop ends
+    // with status 0.
+    void set_program_end(std::function<void()> end);
+
+    // The start-up's part after the pictures: the players named and the first game dealt.
+    void start();
+
+    Game& game() { return game_; }
     // The client area, on which the controls are placed in twips.
     QWidget* table() const { return table_; }
 
+    // For the settings window and the discard-pile window.
+    void mnuNew_click();
+    // The detail of a hovered card, as for a card of this window.
+    void imgMouseMove(CardId card);
+    void take_free_build(int position);
+    void give_up_free_build();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
+    // Table.
+    void log_line(std::string_view line) override;
+    void clear_log() override;
+    void set_discard_label(std::string_view text) override;
+    void set_age_label(std::string_view text) override;
+    void set_detail_visible(bool visible) override;
+    void set_wonder_lines(std::span<const std::string> lines, int selected) override;
+    void show_wonder(WonderId wonder) override;
+    void show_packs() override;
+    void refresh_screen() override;
+    Settings settings() override;
+    Action chosen_action() override;
+    int chosen_payment(int slot) override;
+    void show_message(std::string_view text) override;
+    bool ask_yes_no(std::string_view text) override;
+    void open_discard_pile(std::string_view caption) override;
+    void hide_discard_pile() override;
+    void end_program() override;
+
+    void build_menu();
+    void build_controls();
+    // The panels, lblAge and the stage counts of cmbWonder, drawn from the game as it stands.
+    void draw_panels();
+    void image_mouse_move(const CardImage* image, double x, double y);
+    void turn_table(int step);
+    void key_down(int key);
+    void end_now();
+
+    // What the screen shows beyond the panels and the strip, which are drawn from the game.
+    struct Screen {
+        QString discard_label;
+        QStringList wonder_lines;
+        int wonder_line;
+        int wonder_shown;
+        bool detail_visible;
+        bool pile_open;
+        std::string pile_caption;
+    };
+    Screen screen() const;
+    // Runs one event's call of the game. Should it throw, the game and the screen go back to
+    // where they stood when the event began and one message says what failed.
+    template <typename Call>
+    void guarded(Call&& call);
+    void recover(const Game::Snapshot& game, const Screen& screen, const QString& what);
+
     const LoadedCards& cards_;
+    DefaultSettings default_settings_;
+    RecordedDiscardPile recorded_pile_;
+    MessageBoxes default_boxes_;
+    SettingsSource* settings_ = &default_settings_;
+    DiscardPileView* pile_ = &recorded_pile_;
+    MessageBoxes* boxes_ = &default_boxes_;
+    std::function<void()> end_program_;
+    Game game_;
+
     QWidget* table_;
+    PackStrip* strip_;
+    std::array<PlayerPanel*, kPanels> panels_{};
+    CardDetail* detail_;
+    GameLog* log_;
+    QLabel* age_;
+    QLabel* discard_;
+    QComboBox* wonder_list_;
+    CardImage* wonder_image_;
+
+    bool in_event_ = false;
+    bool ending_ = false;
+    bool pile_open_ = false;
+    std::string pile_caption_;
 };
 
 }  // namespace karvelon

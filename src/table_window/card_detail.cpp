@@ -1,0 +1,68 @@
+// The card detail.
+#include "table_window/card_detail.h"
+
+#include <QLabel>
+
+#include "table_window/card_image.h"
+#include "table_window/placing.h"
+#include "table_window/table_texts.h"
+
+namespace karvelon {
+
+namespace {
+
+constexpr int kTextMargin = 4;
+const QColor kTextGround(0xfb, 0xf6, 0xe8, 0xeb);
+const QColor kTextInk(0x2b, 0x21, 0x16);
+
+}  // namespace
+
+CardDetail::CardDetail(const LoadedCards& cards, QWidget* parent) : QWidget(parent), cards_(cards) {
+    setObjectName("cardDetail");
+    const std::array<Place, 2> places{kDetailImage, kDetailLabel};
+    const Place box = bounding_place(places);
+    setGeometry(pixels(box));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    image_ = new CardImage("imgDetails", pixels_in(kDetailImage, box), this);
+    text_ = new QLabel(this);
+    text_->setObjectName("lblDetail");
+    text_->setGeometry(pixels_in(kDetailLabel, box));
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text_->setWordWrap(true);
+    text_->setTextFormat(Qt::PlainText);
+    text_->setMargin(kTextMargin);
+    // Dark on a card-coloured ground, over the board picture that lies below it.
+    QPalette colours = text_->palette();
+    colours.setColor(QPalette::Window, kTextGround);
+    colours.setColor(QPalette::WindowText, kTextInk);
+    text_->setPalette(colours);
+    text_->hide();
+}
+
+void CardDetail::set_text(const std::string& text) {
+    text_->setText(QString::fromStdString(with_line_breaks(text)));
+    // Nothing hovered yet: the board shows through.
+    text_->setAutoFillBackground(!text.empty());
+}
+
+void CardDetail::show_card(CardId card) {
+    if (image_->tag() != card) {
+        image_->set_picture(card, cards_.pictures.card_big_picture(card, image_->device_size()));
+    }
+    set_text(card_detail(cards_.catalogue, card));
+}
+
+void CardDetail::show_wonder(WonderId wonder) {
+    set_text(wonder_detail(cards_.catalogue, wonder));
+}
+
+void CardDetail::set_detail_visible(bool visible) {
+    text_->setVisible(visible);
+}
+
+bool CardDetail::detail_visible() const {
+    return !text_->isHidden();
+}
+
+}  // namespace karvelon

@@ -1,0 +1,61 @@
+// The image control.
+#include "table_window/card_image.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/twips.h"
+
+namespace karvelon {
+
+CardImage::CardImage(const QString& name, QRect geometry, QWidget* parent) : QWidget(parent) {
+    setObjectName(name);
+    setGeometry(geometry);
+    setMouseTracking(true);
+    // Drawn whole by paintEvent; nothing behind it needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize CardImage::device_size() const {
+    return size() * devicePixelRatioF();
+}
+
+void CardImage::set_picture(int tag, QPixmap picture) {
+    tag_ = tag;
+    picture.setDevicePixelRatio(devicePixelRatioF());
+    picture_ = std::move(picture);
+    update();
+}
+
+void CardImage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (picture_.isNull()) {
+        painter.fillRect(rect(), palette().window());
+        return;
+    }
+    painter.drawPixmap(rect(), picture_);
+}
+
+void CardImage::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void CardImage::mouseDoubleClickEvent(QMouseEvent*) {
+    pressed_ = false;
+}
+
+void CardImage::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) {
+        emit clicked();
+    }
+}
+
+void CardImage::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF at = event->position() * kTwipsPerPixel;
+    emit mouse_moved(at.x(), at.y());
+}
+
+}  // namespace karvelon

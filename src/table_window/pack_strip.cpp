@@ -1,0 +1,229 @@
+// The pack strip.
+#include "table_window/pack_strip.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegion>
+
+#include "platform/fonts.h"
+#include "table_window/card_image.h"
+#include "table_window/picture_cache.h"
+#include "table_window/placing.h"
+#include "table_window/plain_label.h"
+#include "table_window/table_texts.h"
+
+namespace karvelon {
+
+namespace {
+
+constexpr std::array<const char*, 3> kBuildOptions{"Build", "Discard for 3 Coins",
+                                                   "Build to Wonder"};
+
+Place strip_place() {
+    std::array<Place, 3 * kDraftSlots + 4> places{};
+    for (int i = 0; i < kDraftSlots; ++i) {
+        places[static_cast<std::size_t>(3 * i)] = draft_place(i);
+        places[static_cast<std::size_t>(3 * i + 1)] = cost_label_place(i);
+        places[static_cast<std::size_t>(3 * i + 2)] = cost_list_place(i);
+    }
+    places[3 * kDraftSlots] = kChooseLabel;
+    places[3 * kDraftSlots + 1] = kBuildFrame;
+    places[3 * kDraftSlots + 2] = kWonderCostLabel;
+    places[3 * kDraftSlots + 3] = kWonderCostList;
+    return bounding_place(places);
+}
+
+QString indexed(const char* name, int index) {
+    return QString("%1(%2)").arg(name).arg(index);
+}
+
+QComboBox* make_list(const QString& name, QRect geometry, QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setGeometry(geometry);
+    list->hide();
+    return list;
+}
+
+QLabel* make_label(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
+    auto* label = new PlainLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    return label;
+}
+
+// Fills `list` with `items` unless it holds them already, and selects `chosen` (or item 0).
+void fill_list(QComboBox* list, const QStringList& items, const QString& chosen) {
+    bool same = list->count() == items.size();
+    for (int j = 0; same && j < items.size(); ++j) {
+        same = list->itemText(j) == items[j];
+    }
+    if (!same) {
+        list->clear();
+        list->addItems(items);
+    }
+    const int found = chosen.isNull() ? -1 : static_cast<int>(items.indexOf(chosen));
+    list->setCurrentIndex(found >= 0 ? found : 0);
+}
+
+}  // namespace
+
+PackStrip::PackStrip(const CardPictures& pictures, QWidget* parent)
+    : QWidget(parent), pictures_(pictures), solutions_(std::make_unique<Solutions>()) {
+    setObjectName("packStrip");
+    const Place box = strip_place();
+    setGeometry(pixels(box));
+
+    const QFont slab = slab_font(12, true);
+    choose_label_ =
+        make_label("Label1", "Choose a card to use: ", pixels_in(kChooseLabel, box), this);
+    choose_label_->setFont(slab);
+
+    build_frame_ = new QWidget(this);
+    build_frame_->setObjectName("frameBuild");
+    build_frame_->setGeometry(pixels_in(kBuildFrame, box));
+    for (int j = 0; j < 3; ++j) {
+        auto* option = new QRadioButton(kBuildOptions[static_cast<std::size_t>(j)], build_frame_);
+        option->setObjectName(indexed("optBuild", j));
+        option->setGeometry(pixels(build_option_place(j)));
+        build_option_[static_cast<std::size_t>(j)] = option;
+    }
+    build_option_[0]->setChecked(true);
+
+    for (int i = 0; i < kDraftSlots; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        draft_[at] = new CardImage(indexed("imgDraft", i), pixels_in(draft_place(i), box), this);
+        draft_[at]->hide();
+        connect(draft_[at], &CardImage::clicked, this, [this, i] { emit card_clicked(i); });
+        connect(draft_[at], &CardImage::mouse_moved, this,
+                [this, at](double x, double y) { emit card_mouse_moved(draft_[at], x, y); });
+        cost_label_[at] =
+            make_label(indexed("lblCost", i), "", pixels_in(cost_label_place(i), box), this);
+        cost_label_[at]->setFont(slab);
+        cost_label_[at]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        cost_label_[at]->hide();
+        cost_list_[at] = make_list(indexed("cmbCost", i), pixels_in(cost_list_place(i), box), this);
+    }
+    wonder_cost_label_ = make_label("lblWonderCost", "", pixels_in(kWonderCostLabel, box), this);
+    wonder_cost_list_ = make_list("cmbWonderCost", pixels_in(kWonderCostList, box), this);
+    set_mask();
+}
+
+PackStrip::~PackStrip() = default;
+
+void PackStrip::draw(Game& game) {
+    const GameState& s = game.state();
+    const auto& pack = s.packs[static_cast<std::size_t>(s.human_pack)];
+    const int n = row_length(s.packs, s.human_pack);
+    for (int i = 0; i < kDraftSlots; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (i >= n) {
+            // A slot left over keeps its picture, tag and texts for when it is shown again.
+            draft_[at]->hide();
+            cost_label_[at]->hide();
+            cost_list_[at]->hide();
+            continue;
+        }
+        const CardId card = pack[at];
+        if (draft_[at]->tag() != card) {
+            draft_[at]->set_picture(
+                card, cached_card_picture(pictures_, card, draft_[at]->device_size()));
+        }
+        draft_[at]->show();
+        draw_costs(game, i, card, false);
+    }
+    build_option_[0]->setChecked(true);
+    draw_costs(game, Table::kWonderPayment, kEnd, false);
+    drawn_ = true;
+    rows_ = rows_of(s);
+}
+
+void PackStrip::keep_lists_in_step(Game& game) {
+    if (!drawn_ || rows_of(game.state()) == rows_) {
+        return;
+    }
+    for (int i = 0; i < kDraftSlots; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (!draft_[at]->isHidden()) {
+            draw_costs(game, i, static_cast<CardId>(draft_[at]->tag()), true);
+        }
+    }
+    draw_costs(game, Table::kWonderPayment, kEnd, true);
+    rows_ = rows_of(game.state());
+}
+
+void PackStrip::draw_costs(Game& game, int slot, CardId card, bool keep_choice) {
+    const GameState& s = game.state();
+    const bool stage = slot == Table::kWonderPayment;
+    QLabel* label = stage ? wonder_cost_label_ : cost_label_[static_cast<std::size_t>(slot)];
+    QComboBox* list = stage ? wonder_cost_list_ : cost_list_[static_cast<std::size_t>(slot)];
+    Solutions& solutions = *solutions_;
+    const int count = stage ? game.get_payment_solutions(solutions, 0, s.wonder_stages_built[0],
+                                                         s.player_wonder[0])
+                            : game.get_payment_solutions(solutions, 0, -1, card);
+    if (count <= 1) {
+        const std::string first = count == 1 ? game.format_solution(solutions[0]) : "";
+        label->setText(QString::fromStdString(
+            stage ? wonder_cost_caption(count, first)
+                  : cost_caption(count, first,
+                                 game.catalogue().card_coin_cost[static_cast<std::size_t>(card)])));
+        list->hide();
+        label->show();
+        return;
+    }
+    // The list keeps the solutions in the order the payment will sort them into.
+    sort_solutions(solutions, count);
+    QStringList items;
+    items.reserve(count);
+    for (int j = 0; j < count; ++j) {
+        items << QString::fromStdString(
+            game.format_solution(solutions[static_cast<std::size_t>(j)]));
+    }
+    const QString chosen = keep_choice && !list->isHidden() ? list->currentText() : QString();
+    fill_list(list, items, chosen);
+    label->hide();
+    list->show();
+}
+
+Action PackStrip::chosen_action() const {
+    if (build_option_[1]->isChecked()) {
+        return Action::kDiscard;
+    }
+    return build_option_[2]->isChecked() ? Action::kBuildWonder : Action::kBuild;
+}
+
+int PackStrip::chosen_payment(int slot) const {
+    if (slot == Table::kWonderPayment) {
+        return wonder_cost_list_->currentIndex();
+    }
+    if (slot < 0 || slot >= kDraftSlots) {
+        return -1;
+    }
+    return cost_list_[static_cast<std::size_t>(slot)]->currentIndex();
+}
+
+PackStrip::Rows PackStrip::rows_of(const GameState& state) {
+    Rows rows{state.num_players, {}};
+    if (state.num_players < 1) {
+        return rows;
+    }
+    // The rows the human's payment search reads.
+    const std::array<int, 3> players{0, state.next_player(0), state.previous_player(0)};
+    for (std::size_t j = 0; j < players.size(); ++j) {
+        rows.picks[j] = state.picks[static_cast<std::size_t>(players[j])];
+    }
+    return rows;
+}
+
+void PackStrip::set_mask() {
+    QRegion places;
+    for (const QObject* child : children()) {
+        if (const auto* widget = qobject_cast<const QWidget*>(child)) {
+            places += widget->geometry();
+        }
+    }
+    setMask(places);
+}
+
+}  // namespace karvelon

@@ -1,0 +1,73 @@
+// The pack strip: the cards of the pack the human holds, what building each would cost, the
+// action for a click and the cost of the next wonder stage.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "game/game.h"
+#include "platform/pictures.h"
+#include "table_window/table_places.h"
+
+class QComboBox;
+class QLabel;
+class QRadioButton;
+
+namespace karvelon {
+
+class CardImage;
+
+class PackStrip : public QWidget {
+    Q_OBJECT
+
+  public:
+    PackStrip(const CardPictures& pictures, QWidget* parent);
+    ~PackStrip() override;
+
+    // show_packs: the whole strip redrawn from the game, "Build" chosen, every list on item 0.
+    void draw(Game& game);
+    // Once the built cards the lists were made from stand in another order (the panels sort what
+    // they show), the build's own search finds solutions of equal cost in another order too:
+    // the lists are made again in that order, keeping the action and each chosen solution.
+    void keep_lists_in_step(Game& game);
+
+    Action chosen_action() const;
+    // The position chosen in cmbCost(slot), or in cmbWonderCost for Table::kWonderPayment.
+    int chosen_payment(int slot) const;
+
+  signals:
+    void card_clicked(int slot);
+    void card_mouse_moved(const CardImage* image, double x, double y);
+
+  private:
+    // The costs under the card in `slot`, or of the next stage for Table::kWonderPayment.
+    void draw_costs(Game& game, int slot, CardId card, bool keep_choice);
+    // The strip takes only its controls' places: clicks and hovers elsewhere in its box reach
+    // the panel cards below it. The places stay as cards come and go, since a new mask would
+    // repaint all that the box covers.
+    void set_mask();
+
+    const CardPictures& pictures_;
+    std::array<CardImage*, kDraftSlots> draft_{};
+    std::array<QLabel*, kDraftSlots> cost_label_{};
+    std::array<QComboBox*, kDraftSlots> cost_list_{};
+    QLabel* choose_label_;
+    QWidget* build_frame_;
+    std::array<QRadioButton*, 3> build_option_{};
+    QLabel* wonder_cost_label_;
+    QComboBox* wonder_cost_list_;
+
+    // The built cards of the human and its neighbours as the lists were last made from them.
+    struct Rows {
+        int num_players = 0;
+        std::array<std::array<CardId, kPickSlots>, 3> picks{};
+        bool operator==(const Rows&) const = default;
+    };
+    static Rows rows_of(const GameState& state);
+    bool drawn_ = false;
+    Rows rows_;
+    std::unique_ptr<Solutions> solutions_;
+};
+
+}  // namespace karvelon

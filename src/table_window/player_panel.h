@@ -1,0 +1,42 @@
+// A player panel: the cards one player has built, in three columns, and the labels with the
+// player's name, score, coins, conflict results and wonder stage.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "game/game.h"
+#include "platform/pictures.h"
+#include "table_window/table_places.h"
+
+class QLabel;
+
+namespace karvelon {
+
+class CardImage;
+
+class PlayerPanel : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Panel 0 is the left one, 1 the middle, 2 the right.
+    PlayerPanel(int panel, const CardPictures& pictures, QWidget* parent);
+
+    // Draws `player` from the game; `color_layout` fills the columns in the row's order.
+    void draw(Game& game, int player, bool color_layout);
+
+  signals:
+    void card_mouse_moved(const CardImage* image, double x, double y);
+
+  private:
+    int panel_;
+    const CardPictures& pictures_;
+    std::array<CardImage*, kPanelSlots> slots_{};
+    QLabel* name_;
+    QLabel* wonder_;
+    QLabel* score_;
+    QLabel* coins_;
+    QLabel* military_;
+};
+
+}  // namespace karvelon

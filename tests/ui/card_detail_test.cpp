@@ -1,0 +1,81 @@
+// The card detail: hovering a card of the strip or of a panel shows its large picture and its
+// description, hovering the board lists its stages, and positions past the control change nothing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "platform/twips.h"
+#include "table_fixture.h"
+
+namespace karvelon {
+namespace {
+
+// A mouse move at (x, y) twips inside `image`, as the mouse reports it.
+void move_over(QWidget* image, double x, double y) {
+    const QPointF at(x / kTwipsPerPixel, y / kTwipsPerPixel);
+    QMouseEvent move(QEvent::MouseMove, at, image->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(image, &move);
+}
+
+TEST(CardDetail, HoveringACardShowsItsPictureAndDescriptionWhereverItLies) {
+    TestTable t(3);
+    t.wonder(0, kGizaA).build(0, {"Workshop"});
+    t.pack({"Tree Farm", "Workshop"});
+    t.redraw();
+    const auto* big = t.find<CardImage>("imgDetails");
+    const auto* detail = t.find<QLabel>("lblDetail");
+    // Hidden by the setting, and written all the same.
+    EXPECT_TRUE(detail->isHidden());
+
+    move_over(t.draft(0), 100, 100);
+    EXPECT_EQ(big->tag(), card("Tree Farm"));
+    EXPECT_EQ(big->picture().size(), big->size());
+    EXPECT_EQ(detail->text(),
+              "Tree Farm\nDescr: \n VPs: 0 Shields: 0 Symbol: \n Produces:Wood x 1Clay x 1\n "
+              "Costs:$1\nNext in build chain: ");
+
+    const QString workshop =
+        "Workshop\nDescr: \n VPs: 0 Shields: 0 Symbol: Gear\n Produces:\n Costs:Glass x 1\n"
+        "Next in build chain: Archery Range, Laboratory";
+    move_over(t.draft(1), 1545, 600);  // the far corner still counts
+    EXPECT_EQ(detail->text(), workshop);
+    move_over(t.pick(30), 0, 0);
+    EXPECT_EQ(big->tag(), card("Stone"));
+    move_over(t.pick(31), 10, 10);
+    EXPECT_EQ(big->tag(), card("Workshop"));
+    EXPECT_EQ(detail->text(), workshop);
+
+    // Past the control, as while a button holds the mouse: the last detail stays.
+    move_over(t.draft(0), -1, 10);
+    move_over(t.draft(0), 10, -1);
+    move_over(t.draft(0), 1546, 10);
+    EXPECT_EQ(big->tag(), card("Workshop"));
+    EXPECT_EQ(detail->text(), workshop);
+
+    // Another window's hover of a card id.
+    t.window().imgMouseMove(card("Tree Farm"));
+    EXPECT_EQ(big->tag(), card("Tree Farm"));
+}
+
+TEST(CardDetail, HoveringTheBoardListsTheStagesOfTheBoardChosen) {
+    TestTable t(3);
+    t.settings.given.detail = "Yes";
+    t.find<QAction>("mnuNew")->trigger();
+    const auto* detail = t.find<QLabel>("lblDetail");
+    EXPECT_FALSE(detail->isHidden());
+    t.wonder(1, kRhodesB);
+    auto* boards = t.find<QComboBox>("cmbWonder");
+    boards->setCurrentIndex(1);
+    emit boards->activated(1);
+
+    move_over(t.find<CardImage>("imgWonder"), 7000, 3000);
+    EXPECT_EQ(detail->text(),
+              "Stage 1 Descr: Add 1 Shield to you total in each conflict resolution.\n VPs: 3 "
+              "Coins: 3\n Costs:Stone x 3\nStage 2 Descr: Add 1 Shield to you total in each "
+              "conflict resolution.\n VPs: 4 Coins: 4\n Costs:Ore x 4\n");
+}
+
+}  // namespace
+}  // namespace karvelon
