@@ -24,10 +24,14 @@ constexpr int kMostGainInATurn = 42 + 2 * 14;
 static_assert(kStartCoins + kMostTurns * kMostGainInATurn < 32767 / 2);
 
 // The turns player p has played: all of each earlier age, and in this one a turn for each card
-// gone from the pack it holds, since every player plays one card of its pack each turn.
+// gone from the pack it holds, since every player plays one card of its pack each turn; but the
+// last card of a used-up pack was discarded unplayed, unless its holder's Babylon B kept it.
 int turns_played(const GameState& s, int p) {
+    const auto i = static_cast<std::size_t>(p);
     const int held = row_length(s.packs, s.pack_of(p));
-    return kPackSize * (s.current_age - 1) + (kPackSize - held);
+    const bool seventh_played = s.player_wonder[i] == kBabylonB && s.wonder_stages_built[i] >= 2;
+    const int this_age = held == 0 && !seventh_played ? kPackSize - 1 : kPackSize - held;
+    return kPackSize * (s.current_age - 1) + this_age;
 }
 
 std::string who(const GameState& s, int p) {

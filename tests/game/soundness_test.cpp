@@ -108,6 +108,18 @@ const Case kCases[] = {
     {"the age used up with the human's free build",
      [](Position& pos) { pos.wonder(0, kHalicarnassusA, 2).pack(0, {}).pack(1, {}).pack(2, {}); },
      ""},
+    {"the age used up: built cards at the bound",
+     [](Position& pos) {
+         pos.wonder(0, kHalicarnassusA, 2).pack(0, {}).pack(1, {}).pack(2, {});
+         build_new(pos, 0, 13);
+     },
+     ""},
+    {"the age used up: built cards past the bound",
+     [](Position& pos) {
+         pos.wonder(0, kHalicarnassusA, 2).pack(0, {}).pack(1, {}).pack(2, {});
+         build_new(pos, 0, 14);
+     },
+     "built 14 cards; by this turn a player builds at most 13"},
     {"the age used up with a free build of side B",
      [](Position& pos) { pos.wonder(0, kHalicarnassusB, 1).pack(0, {}).pack(1, {}).pack(2, {}); },
      ""},
@@ -144,6 +156,20 @@ TEST_F(Soundness, EachBoundHoldsExactly) {
         }
         p.s = base;
     }
+}
+
+// The last card of each pack was discarded, not played: a free build at the end of an age, taken
+// at the bound, leaves a position at the bound of the next age.
+TEST_F(Soundness, AFreeBuildAtTheBoundKeepsThePositionSound) {
+    pos.wonder(0, kHalicarnassusA, 2).pack(0, {}).pack(1, {}).pack(2, {});
+    build_new(pos, 0, most_built(pos.s, 0));
+    pos.coins(0, most_coins(pos.s, 0));
+    pos.discards({card("Tavern")});
+    ASSERT_EQ(fault(), "");
+    pos.s.phase = "halik";
+    pos.game.take_free_build(0);
+    ASSERT_EQ(pos.s.current_age, 3);
+    EXPECT_EQ(fault(), "");
 }
 
 TEST_F(Soundness, NamesThePlayer) {
