@@ -1,10 +1,14 @@
-// How long the opponents take to choose, and how long a whole game takes, seven players.
+// How long the opponents take to choose, and how long a whole game takes, seven players; and the
+// busiest payment search that a sound save can hold.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <random>
+#include <span>
+#include <string>
 
 #include "game/autoplay.h"
+#include "game/soundness.h"
 
 namespace karvelon {
 namespace {
@@ -43,6 +47,71 @@ void BM_make_ai_selections_first_turn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_make_ai_selections_first_turn)->Unit(benchmark::kMicrosecond);
+
+// The busiest payment searches that a save the soundness check accepts can ask for: age 3 of six
+// players, where every other player has built each card that produces something, one of each
+// name, and the players between them nothing that does; the packs hold Palace and the guilds.
+struct BusiestSearch {
+    BusiestSearch() : game(catalogue(), table, Random::seeded(1), memory_folder()) {
+        game.init_players();
+        GameState& s = game.state();
+        s.num_players = 6;
+        s.current_age = 3;
+        s.halik = -1;
+        s.delayed_halik = -1;
+        s.discards[0] = kEnd;
+        const WonderId boards[] = {kRhodesA, kLighthouseA, kEphesusA, kBabylonA, kOlympiaA, kGizaA};
+        const std::string producing[] = {
+            "Lumber Yard", "Stone Pit",   "Clay Pool",   "Ore Vein",   "Tree Farm", "Excavation",
+            "Clay Pit",    "Timber Yard", "Forest Cave", "Mine",       "Sawmill",   "Quarry",
+            "Brickyard",   "Foundry",     "Loom",        "Glassworks", "Press"};
+        const std::string other[] = {"Pawnshop", "Baths",    "Altar",    "Theater",
+                                     "Aqueduct", "Temple",   "Statue",   "Senate",
+                                     "Gardens",  "Stockade", "Barracks", "Workshop"};
+        for (int p = 0; p < 6; ++p) {
+            const WonderId w = boards[p];
+            s.player_wonder[p] = w;
+            s.coins[p] = 30;
+            s.picks[p][0] = kEnd;
+            add_to_row(s.picks, p, catalogue().find_card(catalogue().wonder_resource[w]));
+            for (const std::string& name : p % 2 == 1 ? std::span<const std::string>(producing)
+                                                      : std::span<const std::string>(other)) {
+                add_to_row(s.picks, p, catalogue().find_card(name));
+            }
+            s.packs[p][0] = kEnd;
+            for (const char* name : {"Palace", "Workers Guild", "Shipowners Guild"}) {
+                add_to_row(s.packs, p, catalogue().find_card(name));
+            }
+        }
+    }
+    HeadlessTable table;
+    Game game;
+    Solutions solutions{};
+};
+
+void BM_payment_search_busiest(benchmark::State& state) {
+    BusiestSearch busiest;
+    const std::string fault = position_fault(busiest.game.state(), catalogue());
+    if (!fault.empty()) {
+        state.SkipWithError(fault.c_str());
+    }
+    const CardId palace = catalogue().find_card("Palace");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            busiest.game.get_payment_solutions(busiest.solutions, 0, -1, palace));
+    }
+}
+BENCHMARK(BM_payment_search_busiest)->Unit(benchmark::kMicrosecond);
+
+// The opponents' whole choice there, as a load or a turn asks for it.
+void BM_make_ai_selections_busiest(benchmark::State& state) {
+    BusiestSearch busiest;
+    for (auto _ : state) {
+        busiest.game.make_ai_selections();
+        benchmark::DoNotOptimize(busiest.game.state().selection);
+    }
+}
+BENCHMARK(BM_make_ai_selections_busiest)->Unit(benchmark::kMillisecond);
 
 // Whole seeded seven-player games, from the deal to the final scores, saves included.
 void BM_whole_game(benchmark::State& state, const std::filesystem::path& (*folder)()) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <random>
 
 #include "game/game.h"
 #include "game/headless_table.h"
@@ -14,6 +15,10 @@ namespace karvelon {
 enum class HumanPolicy {
     kBuildFirst,   // the first card it can build, else a wonder stage, else a discard
     kWonderFirst,  // a wonder stage when it can, else the first card it can build, else a discard
+    // Any event a player can cause, at random: every action and payment choice on every slot of
+    // the strip and past it, every card of the discard-pile window and its closing, the keys R
+    // and U; and after each, what the screen reads to redraw the strip and the panels.
+    kAnyEvent,
 };
 
 class Autoplay {
@@ -37,11 +42,16 @@ class Autoplay {
   private:
     void click();
     void free_build();
+    void any_event();
+    void read_screen();
+    int below(int n);
 
     HeadlessTable table_;
     Game game_;
     HumanPolicy policy_;
     Solutions solutions_{};
+    std::mt19937_64 events_;
+    int reloads_ = 0;
 };
 
 }  // namespace karvelon

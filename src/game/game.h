@@ -133,6 +133,8 @@ class Game {
     // Ends the age that the turn left open for the human's free build; false once the program
     // ends.
     bool end_age_after_free_build();
+    // Opens the discard-pile window for the human's free build.
+    void open_free_build();
 
     const Catalogue& cat_;
     Table& table_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "game/image.h"
 
 namespace karvelon {
 
@@ -21,19 +22,20 @@ void put_list(ImageRow& g, int& k, const std::array<CardId, N>& list) {
 
 // Reads a list back over a table row; the old entries after its end mark stay.
 template <std::size_t N>
-void get_list(const ImageRow& g, int& k, std::array<CardId, N>& list) {
+void get_list(std::span<const std::int16_t> g, int& k, std::array<CardId, N>& list) {
     const int length = g[static_cast<std::size_t>(k++)];
     std::copy_n(g.begin() + k, length + 1, list.begin());
     k += length + 1;
 }
 
 // Skips a list whose length and end mark fit a table of `capacity` entries; false otherwise.
-bool skip_list(const ImageRow& g, int& k, int capacity) {
-    if (k >= kImageCapacity) {
+bool skip_list(std::span<const std::int16_t> g, int& k, int capacity) {
+    const int available = static_cast<int>(g.size());
+    if (k >= available) {
         return false;
     }
     const int length = g[static_cast<std::size_t>(k++)];
-    if (length < 0 || length >= capacity || k + length >= kImageCapacity ||
+    if (length < 0 || length >= capacity || k + length >= available ||
         g[static_cast<std::size_t>(k + length)] != kEnd) {
         return false;
     }
@@ -41,28 +43,47 @@ bool skip_list(const ImageRow& g, int& k, int capacity) {
     return true;
 }
 
-// The length of the image in `g` read over `n` players, or 0 when it would write past the tables,
-// read past the row, or was written for another player count (then nothing lines up). Only a
-// damaged file can give such an image; its other values are not judged.
-int fitting_length(const ImageRow& g, int n) {
+}  // namespace
+
+int image_length(std::span<const std::int16_t> items, int n) {
     if (n < 1 || n > kMaxPlayers) {
         return 0;
     }
     int k = 0;
     for (int p = 0; p < n; ++p) {
-        if (!skip_list(g, k, kPickSlots) || !skip_list(g, k, kPackSlots)) {
+        if (!skip_list(items, k, kPickSlots) || !skip_list(items, k, kPackSlots)) {
             return 0;
         }
         k += kStoredTokens + 3;
     }
-    if (!skip_list(g, k, kDiscardSlots) || k + 4 > kImageCapacity ||
-        g[static_cast<std::size_t>(k)] != n) {
+    if (!skip_list(items, k, kDiscardSlots) || k + 4 > static_cast<int>(items.size()) ||
+        items[static_cast<std::size_t>(k)] != n) {
         return 0;
     }
     return k + 4;
 }
 
-}  // namespace
+int read_image(std::span<const std::int16_t> items, GameState& into) {
+    GameState& s = into;
+    const int n = s.num_players;
+    int k = 0;
+    for (int p = 0; p < n; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        get_list(items, k, s.picks[i]);
+        get_list(items, k, s.packs[i]);
+        std::copy_n(items.begin() + k, kStoredTokens, s.military_tokens[i].begin());
+        k += kStoredTokens;
+        s.player_wonder[i] = items[static_cast<std::size_t>(k++)];
+        s.wonder_stages_built[i] = items[static_cast<std::size_t>(k++)];
+        s.coins[i] = items[static_cast<std::size_t>(k++)];
+    }
+    get_list(items, k, s.discards);
+    s.num_players = items[static_cast<std::size_t>(k++)];
+    s.current_age = items[static_cast<std::size_t>(k++)];
+    s.human_pack = items[static_cast<std::size_t>(k++)];
+    s.free_build_used = items[static_cast<std::size_t>(k++)];
+    return k;
+}
 
 int Game::copy_game_state(int row) {
     const int a = row_length(s_.packs, 0);
@@ -93,29 +114,12 @@ int Game::copy_game_state(int row) {
 
 int Game::restore_game_state(int row) {
     const ImageRow& g = game_state_.at(static_cast<std::size_t>(row));
-    const int n = s_.num_players;
-    // The trials' own snapshots always fit; the check keeps a damaged row 0 from writing past
+    // The trials' own snapshots always fit; the check keeps a row that does not from writing past
     // the tables, and then nothing is written at all.
-    if (fitting_length(g, n) == 0) {
+    if (image_length(g, s_.num_players) == 0) {
         return 0;
     }
-    int k = 0;
-    for (int p = 0; p < n; ++p) {
-        const auto i = static_cast<std::size_t>(p);
-        get_list(g, k, s_.picks[i]);
-        get_list(g, k, s_.packs[i]);
-        std::copy_n(g.begin() + k, kStoredTokens, s_.military_tokens[i].begin());
-        k += kStoredTokens;
-        s_.player_wonder[i] = g[static_cast<std::size_t>(k++)];
-        s_.wonder_stages_built[i] = g[static_cast<std::size_t>(k++)];
-        s_.coins[i] = g[static_cast<std::size_t>(k++)];
-    }
-    get_list(g, k, s_.discards);
-    s_.num_players = g[static_cast<std::size_t>(k++)];
-    s_.current_age = g[static_cast<std::size_t>(k++)];
-    s_.human_pack = g[static_cast<std::size_t>(k++)];
-    s_.free_build_used = g[static_cast<std::size_t>(k++)];
-    return k;
+    return read_image(g, s_);
 }
 
 }  // namespace karvelon

@@ -1,6 +1,7 @@
 // The saved game: save.txt holds row 0 of the game-state image, one integer per line, and the
 // save before it is kept as save0.txt. Both are replaced atomically, and a file is loaded only
 // once all of it has been found sound.
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <span>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/image.h"
+#include "game/soundness.h"
 
 namespace karvelon {
 
@@ -105,91 +108,86 @@ LineValue parse_line(std::string_view line, std::int16_t& value) {
     return LineValue::kNumber;
 }
 
-// The length of the image that `items` holds for a game of `n` players, or 0 when the items do
-// not make a sound game of n players: a length beyond its table, a list without its end mark, a
-// card id outside the catalogue, a value no game can reach, another stored player count, or too
-// few items.
-int sound_image_length(std::span<const std::int16_t> items, int n, const Catalogue& cat) {
-    const int available = static_cast<int>(items.size());
-    int k = 0;
-    const auto next = [&](int low, int high, int& value) {
-        if (k >= available) {
-            return false;
-        }
-        value = items[static_cast<std::size_t>(k++)];
-        return value >= low && value <= high;
-    };
-    const auto list = [&](int capacity) {
-        int length = 0;
-        if (!next(0, capacity - 1, length) || k + length >= available) {
-            return false;
-        }
-        for (int j = 0; j < length; ++j) {
-            const int id = items[static_cast<std::size_t>(k + j)];
-            if (id < 0 || id >= kNumCatalogued) {
-                return false;
-            }
-        }
-        if (items[static_cast<std::size_t>(k + length)] != kEnd) {
-            return false;
-        }
-        k += length + 1;
-        return true;
-    };
+// The position that a save's items hold, or why they hold none.
+struct SavedGame {
+    GameState position;
+    std::string fault;
+};
 
-    int value = 0;
-    for (int p = 0; p < n; ++p) {
-        if (!list(kPickSlots) || !list(kPackSlots)) {
-            return 0;
-        }
-        for (int slot = 0; slot < kStoredTokens; ++slot) {
-            // A conflict result: a defeat, nothing yet, or the points of a victory.
-            if (!next(-1, 5, value)) {
-                return 0;
-            }
-        }
-        int wonder = 0;
-        if (!next(0, cat.num_wonders - 1, wonder) ||
-            !next(0, cat.wonder_stages[static_cast<std::size_t>(wonder)], value) ||
-            !next(0, 32767, value)) {
-            return 0;
-        }
-    }
-    if (!list(kDiscardSlots) || !next(n, n, value)) {
-        return 0;
-    }
-    // The turn saves only in ages 1 to 3: after the last conflicts the game ends or starts anew.
-    if (!next(1, kLastAge, value) || !next(0, n - 1, value) || !next(0, 1, value)) {
-        return 0;
-    }
-    return k;
-}
-
-// The player count of the game that `items` holds, or 0 when there is none to be sure of. A
-// save of any count ends exactly where its image ends, which no other count can match; extra
-// items after an image are ignored only for the count in play.
-int saved_player_count(std::span<const std::int16_t> items, int current, const Catalogue& cat) {
+// Reads the items over each player count in turn, into a copy of `current` so that the state
+// outside the image stays. A save of any count ends exactly where its image ends, which no other
+// count can match; extra items after an image are borne only for the count in play. Of the
+// counts that line up, only a sound position is taken.
+SavedGame read_saved_game(std::span<const std::int16_t> items, const GameState& current,
+                          const Catalogue& cat) {
     const int available = static_cast<int>(items.size());
-    int exact = 0;
+    SavedGame exact;
     int exact_matches = 0;
+    SavedGame longer;
+    std::string fault;
     for (int n = kMinPlayersInGame; n <= kMaxPlayersInGame; ++n) {
-        const int length = sound_image_length(items, n, cat);
-        if (length > 0 && length == available) {
-            if (n == current) {
-                return n;
+        const int length = image_length(items, n);
+        if (length == 0 || (length != available && n != current.num_players)) {
+            continue;
+        }
+        SavedGame read{current, {}};
+        read.position.num_players = static_cast<std::int16_t>(n);
+        read_image(items, read.position);
+        read.fault = position_fault(read.position, cat);
+        if (!read.fault.empty()) {
+            if (fault.empty() || n == current.num_players) {
+                fault = read.fault;
             }
-            exact = n;
+        } else if (length != available) {
+            longer = std::move(read);
+        } else if (n == current.num_players) {
+            return read;
+        } else {
+            exact = std::move(read);
             ++exact_matches;
         }
     }
     if (exact_matches == 1) {
         return exact;
     }
-    if (exact_matches == 0 && current >= kMinPlayersInGame && current <= kMaxPlayersInGame &&
-        sound_image_length(items, current, cat) > 0) {
-        return current;
+    if (exact_matches == 0 && longer.position.num_players != 0) {
+        return longer;
     }
-    return 0;
+    return {{}, fault.empty() ? "the file does not hold a whole saved game." : fault};
+}
+
+// Whether two positions are one game at one moment: every item of their images alike, but the
+// built cards in any order, since the panels sort them after the save.
+bool same_position(const GameState& a, const GameState& b) {
+    const auto same_list = [](const auto& x, const auto& y, bool any_order) {
+        auto u = x;
+        auto v = y;
+        const int n = list_length(ConstList(u));
+        if (n != list_length(ConstList(v))) {
+            return false;
+        }
+        if (any_order) {
+            std::sort(u.begin(), u.begin() + n);
+            std::sort(v.begin(), v.begin() + n);
+        }
+        return std::equal(u.begin(), u.begin() + n, v.begin());
+    };
+    if (a.num_players != b.num_players || a.current_age != b.current_age ||
+        a.human_pack != b.human_pack || a.free_build_used != b.free_build_used ||
+        !same_list(a.discards, b.discards, false)) {
+        return false;
+    }
+    for (int p = 0; p < a.num_players; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        if (!same_list(a.picks[i], b.picks[i], true) || !same_list(a.packs[i], b.packs[i], false) ||
+            !std::equal(a.military_tokens[i].begin(), a.military_tokens[i].begin() + kStoredTokens,
+                        b.military_tokens[i].begin()) ||
+            a.player_wonder[i] != b.player_wonder[i] ||
+            a.wonder_stages_built[i] != b.wonder_stages_built[i] || a.coins[i] != b.coins[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -275,29 +273,39 @@ void Game::load_game(std::string_view file) {
         refuse("the file cannot be read.");
         return;
     }
-    const int n = saved_player_count(items, s_.num_players, cat_);
-    if (n == 0) {
-        refuse("the file does not hold a whole saved game.");
+    SavedGame saved = read_saved_game(items, s_, cat_);
+    if (!saved.fault.empty()) {
+        refuse(saved.fault);
         return;
     }
+    GameState& loaded = saved.position;
+    const int n = loaded.num_players;
 
     table_.clear_log();
     std::copy(items.begin(), items.end(), game_state_[kImageRow].begin());
-    // The image's per-player part is read over the count it was written for. The variables the
-    // image leaves alone must still name players of the loaded game.
-    s_.num_players = static_cast<std::int16_t>(n);
-    if (s_.middle_player >= n) {
-        s_.middle_player = 0;
+    // The variables the image leaves alone must still name players of the loaded game.
+    if (loaded.middle_player >= n) {
+        loaded.middle_player = 0;
     }
-    if (s_.delayed_halik >= n) {
-        s_.delayed_halik = -1;
+    // A free build that waits over the human's seventh card, or that the human is choosing now,
+    // belongs to the position the game is in: it stays only when that very position is loaded
+    // (R right after the turn). A position whose packs are all used up is the one moment when
+    // the human's free build at the end of an age is still to come, so it is offered again.
+    const bool same = same_position(loaded, s_);
+    if (!same) {
+        loaded.delayed_halik = -1;
     }
-    restore_game_state(kImageRow);
-    // A free build pending in the game left behind is gone with it.
-    if (s_.phase == kPhaseFreeBuild) {
+    bool all_used_up = true;
+    for (int k = 0; k < n; ++k) {
+        all_used_up = all_used_up && row_length(loaded.packs, k) == 0;
+    }
+    const bool was_choosing = s_.phase == kPhaseFreeBuild;
+    const bool choosing = all_used_up || (same && was_choosing);
+    s_ = std::move(loaded);
+    s_.phase = kPhaseNormal;
+    if (was_choosing && !choosing) {
         table_.hide_discard_pile();
     }
-    s_.phase = kPhaseNormal;
     // Rebuilt because the loaded game may have other boards or another count.
     show_wonder_lines();
 
@@ -306,6 +314,9 @@ void Game::load_game(std::string_view file) {
     make_ai_selections();
     update_discard_counts();
     table_.show_wonder(s_.player_wonder[0]);
+    if (choosing) {
+        open_free_build();
+    }
 }
 
 }  // namespace karvelon

@@ -1,25 +1,59 @@
 // The turn: the human's click, every player's move, the wonder abilities between turns, the end
 // of the age or the passing of the packs, then the save and the opponents' next choice.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
 #include "game/game.h"
+#include "game/soundness.h"
 
 namespace karvelon {
 
 namespace {
+
 constexpr std::string_view kFreeBuildCaption = "Choose a card to build for free";
+
+#ifdef NDEBUG
+struct SoundAfterTurn {
+    explicit SoundAfterTurn(const Game&) {}
+};
+#else
+// Debug builds hold every turn to the soundness check: a turn that starts from a position a game
+// reaches must leave one. A position made by hand, as in a test, is not judged.
+class SoundAfterTurn {
+  public:
+    explicit SoundAfterTurn(const Game& game)
+        : game_(game), was_sound_(position_fault(game.state(), game.catalogue()).empty()) {}
+    SoundAfterTurn(const SoundAfterTurn&) = delete;
+    SoundAfterTurn& operator=(const SoundAfterTurn&) = delete;
+    ~SoundAfterTurn() {
+        if (!was_sound_ || game_.ended() || std::uncaught_exceptions() > 0) {
+            return;
+        }
+        const std::string fault = position_fault(game_.state(), game_.catalogue());
+        if (!fault.empty()) {
+            std::fprintf(stderr, "A turn left a position that no game reaches: %s\n",
+                         fault.c_str());
+            std::abort();
+        }
+    }
+
+  private:
+    const Game& game_;
+    bool was_sound_;
+};
+#endif
+
 }  // namespace
 
 void Game::imgDraft_click(int index) {
     if (ended_) {
         return;
     }
-    // A slot that holds no card (the strip may still show the pack before the last turn while
-    // the discard-pile window is open) is not a move: the click does nothing at all.
+    [[maybe_unused]] const SoundAfterTurn sound(*this);
+    // A slot that holds no card is not a move: the click does nothing at all.
     if (index != -1 && (index < 0 || index >= row_length(s_.packs, s_.human_pack))) {
         return;
-    }
-    if (s_.phase == kPhaseFreeBuild) {
-        table_.hide_discard_pile();
-        s_.phase = kPhaseNormal;
     }
 
     if (index == -1) {
@@ -45,6 +79,12 @@ void Game::imgDraft_click(int index) {
                 }
                 break;
         }
+    }
+    // Only a move that is played gives up the free build being chosen: a refused click leaves
+    // the discard-pile window open.
+    if (s_.phase == kPhaseFreeBuild) {
+        table_.hide_discard_pile();
+        s_.phase = kPhaseNormal;
     }
 
     s_.halik = -1;
@@ -77,8 +117,7 @@ void Game::imgDraft_click(int index) {
     }
 
     if (s_.halik == 0) {
-        s_.phase = kPhaseFreeBuild;
-        table_.open_discard_pile(kFreeBuildCaption);
+        open_free_build();
     } else if (s_.halik > 0) {
         const int h = s_.halik;
         const int n = list_length(s_.discards);
@@ -111,9 +150,9 @@ void Game::imgDraft_click(int index) {
     save_game();
     make_ai_selections();
     refresh_screen();
-    if (s_.halik != 0) {
-        show_packs();
-    }
+    // Also while the human chooses a free build: the strip shows the pack now held, so that a
+    // click on it plays the card it shows.
+    show_packs();
 }
 
 int Game::get_babylon_pack() const {
@@ -127,6 +166,11 @@ int Game::get_babylon_pack() const {
         }
     }
     return found;
+}
+
+void Game::open_free_build() {
+    s_.phase = kPhaseFreeBuild;
+    table_.open_discard_pile(kFreeBuildCaption);
 }
 
 // Ends the age that the turn left open for the human's free build; false once the program ends.
@@ -148,6 +192,7 @@ void Game::take_free_build(int position) {
         position >= list_length(s_.discards)) {
         return;
     }
+    [[maybe_unused]] const SoundAfterTurn sound(*this);
     const CardId c = s_.discards[static_cast<std::size_t>(position)];
     if (is_duplicate(0, c) != 0) {
         return;
@@ -169,6 +214,7 @@ void Game::give_up_free_build() {
     if (ended_ || s_.phase != kPhaseFreeBuild) {
         return;
     }
+    [[maybe_unused]] const SoundAfterTurn sound(*this);
     s_.phase = kPhaseNormal;
     const bool age_over = s_.packs[0][0] == kEnd;
     if (!end_age_after_free_build()) {

@@ -42,6 +42,10 @@ class TempFolder {
     std::filesystem::path path_;
 };
 
+// A whole file as text, and a file made of a text.
+std::string read_file(const std::filesystem::path& path);
+void write_file(const std::filesystem::path& path, std::string_view text);
+
 // The state reduced to the items of the game-state image: the lists up to their end marks and
 // the four saved variables; everything else is left at its default.
 GameState image_items(const GameState& s);

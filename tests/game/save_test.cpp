@@ -15,16 +15,6 @@ namespace fs = std::filesystem;
 
 using Items = std::vector<int>;
 
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void write_file(const fs::path& path, std::string_view text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
 std::string to_text(const Items& items) {
     std::string text;
     for (const int v : items) {
@@ -139,7 +129,8 @@ TEST(Save, LoadGivesBackTheSavedGame) {
     pos.s.current_age = 3;
     pos.s.human_pack = 0;
     pos.s.free_build_used = 0;
-    // Outside the saved game: kept, except the phase.
+    // Outside the saved game: kept, but for the phase and the free build held over a seventh
+    // card, which belong to the position left behind.
     pos.s.middle_player = 2;
     pos.s.halik = 1;
     pos.s.delayed_halik = 2;
@@ -157,7 +148,7 @@ TEST(Save, LoadGivesBackTheSavedGame) {
     EXPECT_EQ(pos.s.phase, "");
     EXPECT_EQ(pos.s.middle_player, 2);
     EXPECT_EQ(pos.s.halik, 1);
-    EXPECT_EQ(pos.s.delayed_halik, 2);
+    EXPECT_EQ(pos.s.delayed_halik, -1);
     EXPECT_EQ(pos.s.ai_mode, 0);
     EXPECT_EQ(pos.table.refresh_calls, refreshes + 1);
     EXPECT_EQ(pos.table.show_packs_calls, pack_draws + 1);

@@ -17,13 +17,23 @@ void deal_same(Position& pos, std::initializer_list<std::string_view> cards) {
     }
 }
 
+// A click the turn refuses: it changes nothing but the move it noted.
+struct RefusedClick {
+    const char* what;
+    Action action;
+    int slot;
+};
+
+void expect_refused(Position& pos, const RefusedClick& c) {
+    const GameState before = pos.s;
+    pos.table.action = c.action;
+    pos.game.imgDraft_click(c.slot);
+    pos.s.selection[0] = before.selection[0];
+    EXPECT_EQ(pos.s, before) << c.what;
+}
+
 TEST(Turn, RefusedClicksChangeNothing) {
-    struct Case {
-        const char* what;
-        Action action;
-        int slot;
-    };
-    const Case cases[] = {
+    const RefusedClick cases[] = {
         {"build a card it cannot pay", Action::kBuild, 0},
         {"build a card it owns", Action::kBuild, 1},
         {"build a stage past the last", Action::kBuildWonder, 0},
@@ -31,16 +41,12 @@ TEST(Turn, RefusedClicksChangeNothing) {
         {"click past the strip", Action::kDiscard, 7},
         {"click before the strip", Action::kDiscard, -2},
     };
-    for (const Case& c : cases) {
+    for (const RefusedClick& c : cases) {
         Position pos(3);
         pos.wonder(0, 12, 3).coins(0, 0).build(0, {"Altar"});
         deal_same(pos, {"Aqueduct", "Altar", "Theater"});
         pos.s.selection[0] = 5;
-        const GameState before = pos.s;
-        pos.table.action = c.action;
-        pos.game.imgDraft_click(c.slot);
-        pos.s.selection[0] = before.selection[0];
-        EXPECT_EQ(pos.s, before) << c.what;
+        expect_refused(pos, c);
         EXPECT_TRUE(pos.table.log.empty()) << c.what;
         EXPECT_FALSE(std::filesystem::exists(pos.folder.path() / "save.txt")) << c.what;
     }
@@ -156,6 +162,7 @@ struct HumanFreeBuild : ::testing::Test {
     Position pos{3};
     void SetUp() override {
         pos.wonder(0, 11, 0).build(0, {"Foundry"});
+        pos.wonder(2, kEphesusA);  // every player on a board of its own, as in a game
         pos.discards({card("Tavern"), card("Lumber Yard")});
         pos.build(0, {"Lumber Yard"});
         deal_same(pos, {"Theater", "Pawnshop"});  // the last turn of the age
@@ -194,10 +201,29 @@ TEST_F(HumanFreeBuild, ClosingTheWindowGivesItUpAndEndsTheAge) {
     EXPECT_EQ(pos.s.current_age, 2);
 }
 
-TEST_F(HumanFreeBuild, AReloadClosesTheWindow) {
+// The save of that turn holds the age with every pack used up: R loads it, in this game or as
+// the first key of a new session, and the free build is offered again.
+TEST_F(HumanFreeBuild, AReloadOffersItAgain) {
+    pos.table.discard_pile_open = false;
     pos.game.load_game("save.txt");
-    EXPECT_EQ(pos.s.phase, "");
+    EXPECT_TRUE(pos.table.messages.empty());
+    EXPECT_EQ(pos.s.phase, "halik");
+    EXPECT_TRUE(pos.table.discard_pile_open);
+    pos.game.take_free_build(0);
+    EXPECT_EQ(pos.game.is_duplicate(0, card("Tavern")), 1);
+    EXPECT_EQ(pos.s.current_age, 2);
     EXPECT_FALSE(pos.table.discard_pile_open);
+
+    Position later(4);
+    std::filesystem::copy_file(pos.folder.path() / "save.txt", later.folder.path() / "save.txt");
+    later.game.load_game("save.txt");
+    EXPECT_TRUE(later.table.messages.empty());
+    EXPECT_EQ(later.s.phase, "halik");
+    EXPECT_TRUE(later.table.discard_pile_open);
+    EXPECT_EQ(later.table.discard_pile_caption, "Choose a card to build for free");
+    later.game.give_up_free_build();
+    EXPECT_EQ(later.s.current_age, 2);
+    EXPECT_EQ(row_length(later.s.packs, 0), 7);
 }
 
 TEST_F(HumanFreeBuild, OnlyWhileItIsPending) {
@@ -208,19 +234,97 @@ TEST_F(HumanFreeBuild, OnlyWhileItIsPending) {
     EXPECT_EQ(pos.s, after);
 }
 
-TEST(Turn, AClickWhileTheFreeBuildIsPendingGivesItUp) {
-    Position pos(3);
-    pos.wonder(0, 11, 0).build(0, {"Foundry"});
-    pos.discards({card("Tavern")});
-    deal_same(pos, {"Theater", "Pawnshop", "Altar"});
-    pos.table.action = Action::kBuildWonder;
-    pos.game.imgDraft_click(0);
+// A free build earned in the middle of an age: the packs have passed while the human chooses.
+struct FreeBuildInTheAge : ::testing::Test {
+    Position pos{3};
+    int draws_before = 0;
+    void SetUp() override {
+        pos.wonder(0, 11, 0).build(0, {"Foundry"});
+        pos.wonder(2, kEphesusA);
+        pos.discards({card("Tavern")});
+        deal_same(pos, {"Theater", "Palace", "Aqueduct"});
+        pos.game.save_game();  // as the turn before would have
+        pos.table.action = Action::kBuildWonder;
+        draws_before = pos.table.show_packs_calls;
+        pos.game.imgDraft_click(0);
+    }
+};
+
+TEST_F(FreeBuildInTheAge, TheStripShowsThePackNowHeld) {
     ASSERT_EQ(pos.s.phase, "halik");
+    EXPECT_EQ(pos.s.human_pack, 1);
+    EXPECT_GT(pos.table.show_packs_calls, draws_before);
+}
+
+TEST_F(FreeBuildInTheAge, ARefusedClickKeepsIt) {
+    ASSERT_EQ(pos.s.phase, "halik");
+    // The pack now held is Palace and Aqueduct, neither of which the human can pay for.
+    const RefusedClick cases[] = {
+        {"build a card it cannot pay", Action::kBuild, 0},
+        {"build a stage it cannot pay", Action::kBuildWonder, 0},
+        {"click a slot without a card", Action::kDiscard, 2},
+    };
+    for (const RefusedClick& c : cases) {
+        expect_refused(pos, c);
+        EXPECT_TRUE(pos.table.discard_pile_open) << c.what;
+    }
+    pos.game.take_free_build(0);
+    EXPECT_EQ(pos.game.is_duplicate(0, card("Tavern")), 1);
+}
+
+TEST_F(FreeBuildInTheAge, APlayedCardGivesItUp) {
     pos.table.action = Action::kDiscard;
     pos.game.imgDraft_click(0);
     EXPECT_EQ(pos.s.phase, "");
     EXPECT_FALSE(pos.table.discard_pile_open);
     EXPECT_EQ(pos.game.is_duplicate(0, card("Tavern")), 0);
+}
+
+TEST_F(FreeBuildInTheAge, AReloadOfThisVeryTurnKeepsIt) {
+    pos.game.load_game("save.txt");
+    EXPECT_EQ(pos.s.phase, "halik");
+    EXPECT_TRUE(pos.table.discard_pile_open);
+    pos.game.load_game("save0.txt");  // the turn before: the stage is not built yet
+    EXPECT_EQ(pos.s.phase, "");
+    EXPECT_FALSE(pos.table.discard_pile_open);
+}
+
+// AI1 earns a free build with the last regular card of the age, while the human's Babylon B
+// keeps its seventh card: the free build waits for the click that plays it.
+struct FreeBuildHeldOverTheSeventhCard : ::testing::Test {
+    Position pos{3};
+    void SetUp() override {
+        pos.wonder(0, kBabylonB, 2);
+        pos.wonder(1, kHalicarnassusB, 0).build(1, {"Foundry"});
+        deal_same(pos, {"Baths", "Altar"});
+        pos.s.selection[1] = kWonderCode;
+        pos.table.action = Action::kDiscard;
+        pos.game.imgDraft_click(0);
+    }
+};
+
+TEST_F(FreeBuildHeldOverTheSeventhCard, AReloadOfThatMomentKeepsIt) {
+    ASSERT_EQ(pos.s.delayed_halik, 1);
+    pos.game.load_game("save.txt");
+    EXPECT_TRUE(pos.table.messages.empty());
+    EXPECT_EQ(pos.s.delayed_halik, 1);
+    pos.game.imgDraft_click(0);
+    EXPECT_EQ(pos.game.is_duplicate(1, card("Baths")), 1);
+    EXPECT_EQ(pos.s.current_age, 2);
+}
+
+TEST_F(FreeBuildHeldOverTheSeventhCard, IsNotCarriedIntoAnotherPosition) {
+    Position other(3);
+    other.wonder(0, kBabylonB, 2).wonder(1, kRhodesA).wonder(2, kEphesusA).coins(1, 0);
+    deal_same(other, {"Aqueduct", "Palace", "Temple"});  // nothing AI1 can build
+    other.game.save_game();
+    std::filesystem::copy_file(other.folder.path() / "save.txt", pos.folder.path() / "other.txt");
+    pos.game.load_game("other.txt");
+    EXPECT_TRUE(pos.table.messages.empty());
+    EXPECT_EQ(pos.s.delayed_halik, -1);
+    pos.table.action = Action::kDiscard;
+    pos.game.imgDraft_click(0);
+    EXPECT_EQ(row_length(pos.s.picks, 1), 1) << "AI1 built a card it never earned";
 }
 
 }  // namespace
