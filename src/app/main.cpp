@@ -6,7 +6,9 @@
 #include "platform/fatal_error.h"
 #include "platform/pictures.h"
 #include "platform/program_folder.h"
+#include "platform/message_boxes.h"
 #include "table_window/game_window.h"
+#include "table_window/other_windows.h"
 
 int main(int argc, char** argv) {
     // Begun first, so that the files are read on a thread of their own meanwhile.
@@ -25,7 +27,11 @@ int main(int argc, char** argv) {
     }
     const auto& cards = std::get<std::unique_ptr<const karvelon::LoadedCards>>(loaded);
 
+    karvelon::MessageBoxes boxes;
     karvelon::GameWindow window(*cards, karvelon::Random::from_clock(), folder.toStdString());
+    window.set_message_boxes(&boxes);
+    // Plugged in before the first game, which reads the settings.
+    karvelon::OtherWindows others(window, cards->pictures, folder, boxes);
     window.start();
     window.show();
     return app.exec();

@@ -1,0 +1,47 @@
+// The other two windows plugged into the main window.
+#include "table_window/other_windows.h"
+
+#include "table_window/game_window.h"
+#include "table_window/table_texts.h"
+
+namespace karvelon {
+
+OtherWindows::OtherWindows(GameWindow& window, const CardPictures& pictures, const QString& folder,
+                           MessageBoxes& boxes)
+    : window_(window), settings_(folder, boxes, &window), pile_(pictures, &window) {
+    connect(&settings_, &SettingsHolder::new_game_requested, &window, &GameWindow::mnuNew_click);
+    connect(&pile_, &DiscardPileHolder::card_clicked, &window, &GameWindow::take_free_build);
+    connect(&pile_, &DiscardPileHolder::closed_by_user, &window, &GameWindow::give_up_free_build);
+    connect(&pile_, &DiscardPileHolder::card_hovered, &window,
+            [&window](CardId card, float x, float y, int width, int height) {
+                if (inside_control(x, y, width, height)) {
+                    window.imgMouseMove(card);
+                }
+            });
+    window.set_settings_source(this);
+    window.set_discard_pile(this);
+}
+
+OtherWindows::~OtherWindows() {
+    window_.set_settings_source(nullptr);
+    window_.set_discard_pile(nullptr);
+}
+
+Settings OtherWindows::settings() {
+    return settings_.settings();
+}
+
+void OtherWindows::show_window() {
+    settings_.show();
+}
+
+void OtherWindows::open(std::string_view caption) {
+    pile_.load_pictures(window_.game().state().discards,
+                        QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+void OtherWindows::hide() {
+    pile_.hide();
+}
+
+}  // namespace karvelon
