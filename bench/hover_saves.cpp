@@ -1,10 +1,12 @@
 // hover_saves FOLDER: writes the saved games that the start-up measurement loads with the key R
-// before it hovers the pack, 00.txt to 12.txt: seven-player games at their first turn in which
-// the human holds the packs of bench/hover_packs.h, one after another.
+// before it hovers the pack and the human's resource card, 00.txt to 11.txt: seven-player games
+// at their first turn in which the human holds the packs and boards of bench/hover_packs.h, one
+// after another. Each is a position the game itself accepts: the boards only change hands.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "game/game.h"
 #include "game/headless_table.h"
@@ -31,6 +33,14 @@ int main(int argc, char** argv) {
         auto& pack = s.packs[static_cast<std::size_t>(s.human_pack)];
         for (int slot = 0; slot < hover::kSlots; ++slot) {
             pack[static_cast<std::size_t>(slot)] = static_cast<CardId>(hover::pack_card(k, slot));
+        }
+        // Seven players hold all seven boards: the human swaps with the one whose board gives
+        // the resource card wanted.
+        for (int p = 1; p < s.num_players; ++p) {
+            if (s.picks[static_cast<std::size_t>(p)][0] == hover::resource_card(k)) {
+                std::swap(s.player_wonder[0], s.player_wonder[static_cast<std::size_t>(p)]);
+                std::swap(s.picks[0][0], s.picks[static_cast<std::size_t>(p)][0]);
+            }
         }
         game.save_game();
         char name[16];

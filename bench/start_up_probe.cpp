@@ -1,16 +1,17 @@
 // start_up_probe: starts a program on the X server of $DISPLAY and measures what a user meets:
 // the time from launch until its main window is mapped and painted all over, its resident
 // memory once that window is shown and the program idle, and, with --hover, its resident
-// memory after the large picture of every card has been shown by hovering the pack.
+// memory after the large picture of every card has been shown by hovering the table's cards.
 //
 //   start_up_probe [--hover SAVES] PROGRAM
 //
 // Prints one line: "start_ms=… shown_kb=…", with --hover also "hovered_kb=… hovers=N/M", where
 // N counts the hovers that repainted the card detail. A player can hover only what the table
-// shows, seven cards of the pack at a time, so the table is made to show every card in turn:
-// the program's folder gets the saved game SAVES/00.txt as save.txt, the game's own key R loads
-// it, and the pointer goes over the seven cards of the pack one after another, each time
-// waiting for imgDetails to be repainted; then the next save, until SAVES holds no more.
+// shows, seven cards of the pack and the built cards at a time, so the table is made to show
+// every card in turn: the program's folder gets the saved game SAVES/00.txt as save.txt, the
+// game's own key R loads it, and the pointer goes over the seven cards of the pack and then the
+// human's resource card one after another, each time waiting for imgDetails to be repainted;
+// then the next save, until SAVES holds no more.
 // Programs that do not redraw on R are not hovered. Run it on a copy of the program in a folder
 // of its own (bench/measure-start-up does): it refuses a folder that holds a save.txt already,
 // which may be a player's game.
@@ -65,6 +66,8 @@ constexpr TwipsRect kDetails{120, 120, 3120, 4800};  // imgDetails
 constexpr TwipsRect draft_slot(int i) {              // imgDraft(i)
     return {3480 + 1560 * i, 4080, 1545, 600};
 }
+// imgPicks(30): the middle panel's first card, the human's resource card in either layout.
+constexpr TwipsRect kHumansResource{5040, 9120, 1545, 600};
 
 constexpr int pixels(int twips) {
     return (twips + 7) / 15;
@@ -191,9 +194,14 @@ class Probe {
             if (!damaged_) {
                 return false;
             }
+            std::vector<TwipsRect> cards;
             for (int i = 0; i < karvelon::hover::kSlots; ++i) {
+                cards.push_back(draft_slot(i));
+            }
+            cards.push_back(kHumansResource);
+            for (const TwipsRect& card : cards) {
                 ++hovers;
-                if (move_and_wait_for_detail(center(draft_slot(i)))) {
+                if (move_and_wait_for_detail(center(card))) {
                     ++shown;
                 }
             }
