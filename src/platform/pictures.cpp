@@ -16,7 +16,7 @@ namespace {
 // scaling does the rest. (Only even sizes halve exactly; Qt would finish odd ones its own way.) One
 // that the checks at start-up let through and the decoder still refuses shows as a clear picture of
 // that size rather than stopping the table.
-QPixmap decoded(const QByteArray& file, QSize size) {
+QPixmap decoded(const QByteArray& file, QSize size, qreal ratio) {
     QBuffer buffer;
     buffer.setData(file);
     QImageReader reader(&buffer, "jpg");
@@ -27,36 +27,53 @@ QPixmap decoded(const QByteArray& file, QSize size) {
         reader.setScaledSize(stored / 2);
     }
     QImage picture = reader.read();
+    QPixmap shown(size);
     if (picture.isNull()) {
-        QPixmap clear(size);
-        clear.fill(Qt::transparent);
-        return clear;
+        shown.fill(Qt::transparent);
+    } else {
+        if (picture.size() != size) {
+            picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        shown = QPixmap::fromImage(std::move(picture));
     }
-    if (picture.size() != size) {
-        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    return QPixmap::fromImage(std::move(picture));
+    // Set before it is kept: set on a shared copy, it would copy the picture.
+    shown.setDevicePixelRatio(ratio);
+    return shown;
 }
+
+// All of them: the 85 small pictures at the two sizes that show them and the 14 boards are a
+// few megabytes.
+constexpr std::size_t kKeepAll = 0;
+constexpr std::size_t kKeepLast = 1;
 
 }  // namespace
 
-QPixmap CardPictures::give(LastGiven& last, int id, const QByteArray& file, QSize size) {
-    if (!last || last->id != id || last->size != size) {
-        last = Given{id, size, decoded(file, size)};
+QPixmap CardPictures::give(Kept& kept, std::size_t most, const Shown& shown,
+                           const QByteArray& file) {
+    if (const auto found = kept.find(shown); found != kept.end()) {
+        return found->second;
     }
-    return last->picture;
+    if (most != kKeepAll && kept.size() >= most) {
+        kept.clear();
+    }
+    const QPixmap picture = decoded(file, QSize(shown.width, shown.height), shown.ratio);
+    kept.emplace(shown, picture);
+    return picture;
 }
 
-QPixmap CardPictures::card_picture(CardId card, QSize size) const {
-    return give(last_card_, card, card_.at(static_cast<std::size_t>(card)), size);
+QPixmap CardPictures::card_picture(CardId card, QSize size, qreal ratio) const {
+    return give(cards_kept_, kKeepAll, Shown{card, size.width(), size.height(), ratio},
+                card_.at(static_cast<std::size_t>(card)));
 }
 
-QPixmap CardPictures::card_big_picture(CardId card, QSize size) const {
-    return give(last_big_card_, card, big_card_.at(static_cast<std::size_t>(card)), size);
+QPixmap CardPictures::card_big_picture(CardId card, QSize size, qreal ratio) const {
+    return give(big_cards_kept_, kKeepLast, Shown{card, size.width(), size.height(), ratio},
+                big_card_.at(static_cast<std::size_t>(card)));
 }
 
-QPixmap CardPictures::wonder_picture(WonderId wonder, QSize size) const {
-    return give(last_wonder_, wonder, wonder_.at(static_cast<std::size_t>(wonder)), size);
+QPixmap CardPictures::wonder_picture(WonderId wonder, QSize size, qreal ratio) const {
+    return give(wonders_kept_, kKeepAll, Shown{wonder, size.width(), size.height(), ratio},
+                wonder_.at(static_cast<std::size_t>(wonder)));
 }
 
 QString PictureError::message() const {

@@ -7,8 +7,8 @@
 #include <QSize>
 #include <QString>
 #include <array>
+#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -22,39 +22,43 @@ struct PictureError;
 using LoadCardsResult = std::variant<std::unique_ptr<const LoadedCards>, PictureError>;
 
 // The pictures as the controls show them. Each is asked for at the size of the control that shows
-// it, in device pixels (the control's size times its device pixel ratio), and comes back scaled
-// to exactly that size; the caller sets the ratio on the pixmap. The files are drawn at twice
+// it in device pixels (the control's size times its device pixel ratio) and with that ratio, and
+// comes back scaled to exactly that size and carrying that ratio. The files are drawn at twice
 // the size they are shown at, so at a ratio of 1 or 2 the picture stays crisp.
 //
-// Each picture is held as the bytes of its file and decoded when it is asked for: decoded, the
-// whole set would take some twenty times the memory, and the table shows few of them at a time.
-// The last picture given of each kind is kept, so that a control asking again for the same one
-// (a hover, on every move of the mouse) costs nothing. For the GUI thread only.
+// Each picture is held as the bytes of its file and decoded when it is first asked for:
+// decoded, the whole set would take some twenty times the memory. The small pictures and the
+// boards, which the table shows again and again, are kept once decoded, a few megabytes for all
+// of them; of the large pictures, shown one at a time on a hover, only the last. For the GUI
+// thread only.
 class CardPictures {
   public:
-    QPixmap card_picture(CardId card, QSize size) const;
-    QPixmap card_big_picture(CardId card, QSize size) const;
-    QPixmap wonder_picture(WonderId wonder, QSize size) const;
+    QPixmap card_picture(CardId card, QSize size, qreal ratio = 1.0) const;
+    QPixmap card_big_picture(CardId card, QSize size, qreal ratio = 1.0) const;
+    QPixmap wonder_picture(WonderId wonder, QSize size, qreal ratio = 1.0) const;
 
   private:
     friend class PictureSlots;
 
-    struct Given {
+    // A picture as it was given: which one, at what size and ratio.
+    struct Shown {
         int id;
-        QSize size;
-        QPixmap picture;
+        int width;
+        int height;
+        qreal ratio;
+        auto operator<=>(const Shown&) const = default;
     };
-    // Empty until a picture is asked for: a QPixmap cannot even be made before the
-    // QGuiApplication, and the pictures are loaded while that is being made.
-    using LastGiven = std::optional<Given>;
-    static QPixmap give(LastGiven& last, int id, const QByteArray& file, QSize size);
+    using Kept = std::map<Shown, QPixmap>;
+    static QPixmap give(Kept& kept, std::size_t most, const Shown& shown, const QByteArray& file);
 
     std::array<QByteArray, kNumCatalogued> card_;
     std::array<QByteArray, kNumCatalogued> big_card_;
     std::array<QByteArray, kNumWonders> wonder_;
-    mutable LastGiven last_card_;
-    mutable LastGiven last_big_card_;
-    mutable LastGiven last_wonder_;
+    // Empty until a picture is asked for: a QPixmap cannot even be made before the
+    // QGuiApplication, and the pictures are loaded while that is being made.
+    mutable Kept cards_kept_;
+    mutable Kept big_cards_kept_;
+    mutable Kept wonders_kept_;
 };
 
 // Everything start-up reads before the first window opens; only read for the rest of the run.

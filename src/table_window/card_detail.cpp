@@ -48,7 +48,8 @@ void CardDetail::set_text(const std::string& text) {
 
 void CardDetail::show_card(CardId card) {
     if (image_->tag() != card) {
-        image_->set_picture(card, cards_.pictures.card_big_picture(card, image_->device_size()));
+        image_->set_picture(card, cards_.pictures.card_big_picture(card, image_->device_size(),
+                                                                   image_->devicePixelRatioF()));
     }
     set_text(card_detail(cards_.catalogue, card));
 }

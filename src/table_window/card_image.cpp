@@ -22,7 +22,6 @@ QSize CardImage::device_size() const {
 
 void CardImage::set_picture(int tag, QPixmap picture) {
     tag_ = tag;
-    picture.setDevicePixelRatio(devicePixelRatioF());
     picture_ = std::move(picture);
     update();
 }

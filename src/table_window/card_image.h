@@ -19,7 +19,8 @@ class CardImage : public QWidget {
     const QPixmap& picture() const { return picture_; }
     // The size a picture for it is asked for: its size in device pixels.
     QSize device_size() const;
-    // Shows `picture` and takes `tag`; the picture comes at device_size().
+    // Shows `picture` and takes `tag`; the picture comes at device_size() with the control's
+    // device pixel ratio.
     void set_picture(int tag, QPixmap picture);
 
   signals:

@@ -17,7 +17,6 @@
 #include "table_window/key_preview.h"
 #include "table_window/link_label.h"
 #include "table_window/pack_strip.h"
-#include "table_window/picture_cache.h"
 #include "table_window/placing.h"
 #include "table_window/plain_label.h"
 #include "table_window/player_panel.h"
@@ -267,7 +266,8 @@ void GameWindow::set_wonder_lines(std::span<const std::string> lines, int select
 void GameWindow::show_wonder(WonderId wonder) {
     if (wonder_image_->tag() != wonder) {
         wonder_image_->set_picture(
-            wonder, cached_wonder_picture(cards_.pictures, wonder, wonder_image_->device_size()));
+            wonder, cards_.pictures.wonder_picture(wonder, wonder_image_->device_size(),
+                                                   wonder_image_->devicePixelRatioF()));
     }
 }
 

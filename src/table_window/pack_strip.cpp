@@ -8,7 +8,6 @@
 
 #include "platform/fonts.h"
 #include "table_window/card_image.h"
-#include "table_window/picture_cache.h"
 #include "table_window/placing.h"
 #include "table_window/plain_label.h"
 #include "table_window/table_texts.h"
@@ -127,8 +126,8 @@ void PackStrip::draw(Game& game) {
         }
         const CardId card = pack[at];
         if (draft_[at]->tag() != card) {
-            draft_[at]->set_picture(
-                card, cached_card_picture(pictures_, card, draft_[at]->device_size()));
+            draft_[at]->set_picture(card, pictures_.card_picture(card, draft_[at]->device_size(),
+                                                                 draft_[at]->devicePixelRatioF()));
         }
         draft_[at]->show();
         draw_costs(game, i, card, false);

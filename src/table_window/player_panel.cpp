@@ -5,7 +5,6 @@
 
 #include "platform/fonts.h"
 #include "table_window/card_image.h"
-#include "table_window/picture_cache.h"
 #include "table_window/placing.h"
 #include "table_window/plain_label.h"
 #include "table_window/table_texts.h"
@@ -79,8 +78,8 @@ void PlayerPanel::draw(Game& game, int player, bool color_layout) {
         CardImage* image = slots_[j];
         // A picture is assigned only when the card in the slot changes.
         if (image->tag() != row[k]) {
-            image->set_picture(row[k],
-                               cached_card_picture(pictures_, row[k], image->device_size()));
+            image->set_picture(row[k], pictures_.card_picture(row[k], image->device_size(),
+                                                              image->devicePixelRatioF()));
         }
     }
     for (std::size_t j = 0; j < slots_.size(); ++j) {

@@ -13,9 +13,7 @@ CardSlot::CardSlot(int index, QWidget* parent) : QLabel(parent), index_(index) {
 
 void CardSlot::show_card(CardId card, const CardPictures& pictures) {
     const qreal ratio = devicePixelRatioF();
-    QPixmap picture = pictures.card_picture(card, (QSizeF(size()) * ratio).toSize());
-    picture.setDevicePixelRatio(ratio);
-    setPixmap(picture);
+    setPixmap(pictures.card_picture(card, (QSizeF(size()) * ratio).toSize(), ratio));
     tag_ = card;
 }
 

@@ -134,19 +134,35 @@ TEST(LoadCards, FillsTheCatalogueAndEveryPictureFromTheBuiltSet) {
               cards->pictures.card_picture(25, small[0]).toImage());
 }
 
-// A control asking again for the picture it has costs nothing; another card, or the same at
-// another size, is decoded anew.
-TEST(CardPictures, GiveTheLastPictureAgainOnlyForTheSameCardAndSize) {
+// The small pictures and the boards, shown again and again, are decoded once; of the large
+// ones, shown one at a time, only the last is kept. Each carries the ratio it was asked for.
+TEST(CardPictures, KeepTheSmallPicturesAndTheBoardsAndTheLastLargeOne) {
     const LoadedCards* cards = built_cards();
     ASSERT_NE(cards, nullptr);
     const CardPictures& pictures = cards->pictures;
+    const QSize small(twips(1545), twips(600));
     const QSize big(twips(3120), twips(4800));
+    const QSize board(twips(9240), twips(3480));
+
     const QPixmap forum = pictures.card_big_picture(47, big);
     EXPECT_EQ(pictures.card_big_picture(47, big).cacheKey(), forum.cacheKey());
     const QPixmap haven = pictures.card_big_picture(48, big);
     EXPECT_NE(haven.toImage(), forum.toImage());
-    EXPECT_EQ(pictures.card_big_picture(48, big * 2).size(), big * 2);
-    EXPECT_EQ(pictures.card_big_picture(47, big).toImage(), forum.toImage());
+    const QPixmap forum_again = pictures.card_big_picture(47, big);
+    EXPECT_NE(forum_again.cacheKey(), forum.cacheKey());
+    EXPECT_EQ(forum_again.toImage(), forum.toImage());
+
+    const QPixmap loom = pictures.card_picture(24, small);
+    const QPixmap rhodes = pictures.wonder_picture(0, board);
+    pictures.card_picture(26, small);
+    pictures.wonder_picture(1, board);
+    EXPECT_EQ(pictures.card_picture(24, small).cacheKey(), loom.cacheKey());
+    EXPECT_EQ(pictures.wonder_picture(0, board).cacheKey(), rhodes.cacheKey());
+
+    const QPixmap sharp = pictures.card_picture(24, small * 2, 2.0);
+    EXPECT_EQ(sharp.size(), small * 2);
+    EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+    EXPECT_EQ(pictures.card_big_picture(48, big * 2, 2.0).devicePixelRatio(), 2.0);
 }
 
 struct BadPictureCase {
