@@ -1,20 +1,25 @@
 // The program: reads the catalogue and every picture while the application connects to the
 // display, then opens the table and runs the events.
 #include <QApplication>
+#include <thread>
 #include <variant>
 
 #include "platform/fatal_error.h"
+#include "platform/fonts.h"
+#include "platform/message_boxes.h"
 #include "platform/pictures.h"
 #include "platform/program_folder.h"
-#include "platform/message_boxes.h"
 #include "table_window/game_window.h"
 #include "table_window/other_windows.h"
 
 int main(int argc, char** argv) {
-    // Begun first, so that the files are read on a thread of their own meanwhile.
+    // Begun first, so that the font configuration and the files are read on threads of their
+    // own while the application connects to the display.
+    std::jthread fonts(karvelon::load_font_configuration);
     const QString folder = karvelon::program_folder();
     karvelon::CardsLoading loading(folder);
     QApplication app(argc, argv);
+    fonts.join();
     // The main window ends the program itself, at once; closing the last other window must not.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -32,7 +37,9 @@ int main(int argc, char** argv) {
     window.set_message_boxes(&boxes);
     // Plugged in before the first game, which reads the settings.
     karvelon::OtherWindows others(window, cards->pictures, folder, boxes);
-    window.start();
+    // Shown first, so that the window system maps the window while the first game is dealt;
+    // nothing is painted before the event loop runs, and then the game is there to paint.
     window.show();
+    window.start();
     return app.exec();
 }

@@ -1,6 +1,8 @@
 // The typefaces.
 #include "platform/fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QStringList>
 #include <cmath>
 
@@ -28,6 +30,11 @@ QFont sans_font(double points) {
     // The condensed face keeps close to the old face's narrow letters, so that captions fit the
     // places made for them.
     return font_of({"DejaVu Sans Condensed", "DejaVu Sans"}, QFont::SansSerif, points);
+}
+
+void load_font_configuration() {
+    // Qt's font database starts from the same configuration, which this loads once per process.
+    FcInit();
 }
 
 }  // namespace karvelon

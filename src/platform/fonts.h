@@ -11,4 +11,9 @@ namespace karvelon {
 QFont slab_font(double points, bool bold);
 QFont sans_font(double points);
 
+// Loads the system's font configuration, which the first text laid out would otherwise wait
+// for. Safe on any thread, also before the application object exists, so that start-up can
+// have it done while the application connects to the display.
+void load_font_configuration();
+
 }  // namespace karvelon

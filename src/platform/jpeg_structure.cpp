@@ -9,7 +9,12 @@
 // the start-of-image marker, are told by their first two bytes.
 #include "platform/jpeg_structure.h"
 
+// jpeglib.h needs the definitions of <cstdio> before it.
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
+
+#include <jpeglib.h>
 
 namespace karvelon {
 
@@ -131,10 +136,46 @@ class Walk {
     std::size_t pos_ = 0;
 };
 
+// The decoder's errors end its work at once, back where the header was asked for; its warnings
+// are not shown.
+struct HeaderErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+};
+
+[[noreturn]] void header_error(j_common_ptr decoder) {
+    std::longjmp(reinterpret_cast<HeaderErrors*>(decoder->err)->back, 1);
+}
+
+void no_message(j_common_ptr) {}
+
 }  // namespace
 
 JpegStructure jpeg_structure(QByteArrayView bytes) {
     return Walk(bytes).run();
+}
+
+bool jpeg_header_is_sound(QByteArrayView bytes) {
+    if (bytes.isEmpty()) {
+        return false;
+    }
+    jpeg_decompress_struct decoder{};
+    HeaderErrors errors{};
+    decoder.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = header_error;
+    errors.manager.output_message = no_message;
+    // Nothing here has a destructor for the jump to pass over.
+    if (setjmp(errors.back) != 0) {
+        jpeg_destroy_decompress(&decoder);
+        return false;
+    }
+    jpeg_create_decompress(&decoder);
+    jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()),
+                 static_cast<unsigned long>(bytes.size()));
+    const bool sound = jpeg_read_header(&decoder, TRUE) == JPEG_HEADER_OK &&
+                       decoder.image_width > 0 && decoder.image_height > 0;
+    jpeg_destroy_decompress(&decoder);
+    return sound;
 }
 
 }  // namespace karvelon

@@ -1,5 +1,5 @@
-// Whether the bytes of a file make a whole JPEG stream, judged from its markers alone: the
-// check start-up makes of every picture without decoding one.
+// Whether the bytes of a file make a whole JPEG stream, judged from its markers and its header
+// alone: the checks start-up makes of every picture without decoding one.
 #pragma once
 
 #include <QByteArrayView>
@@ -18,5 +18,10 @@ enum class JpegStructure {
 // entropy-coded data of each scan, to the end-of-image marker; bytes after that are ignored,
 // as a decoder ignores them.
 JpegStructure jpeg_structure(QByteArrayView bytes);
+
+// Whether the decoder accepts the stream's header, everything before the picture data: its
+// frame, its tables and the first scan's header. Without Qt, so that it can run on any thread
+// before the application object exists.
+bool jpeg_header_is_sound(QByteArrayView bytes);
 
 }  // namespace karvelon

@@ -1,8 +1,6 @@
 // Loading the catalogue and its pictures: every file read and checked before the first window
-// opens, the files read on a thread of their own.
-#include <QBuffer>
+// opens, on a thread of its own.
 #include <QFile>
-#include <QImageReader>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -46,7 +44,7 @@ struct Fault {
 
 // Why the bytes of a picture file cannot be shown, or an empty text when they can. The walk
 // over the markers is certain to find an empty file, a cut one and one that is no JPEG (see
-// jpeg_structure.cpp); it needs no decoder, so it runs on the reading thread.
+// jpeg_structure.cpp).
 QString structure_fault(const QByteArray& bytes) {
     switch (jpeg_structure(bytes)) {
         case JpegStructure::kWhole:
@@ -61,16 +59,6 @@ QString structure_fault(const QByteArray& bytes) {
             return "it is a damaged JPEG picture";
     }
     return {};
-}
-
-// The decoder's reading of the header, up to the picture data, refuses most of what a full
-// decode would refuse; what it lets through shows as a clear picture (see pictures.cpp).
-bool header_is_sound(const QByteArray& bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer, "jpg");
-    reader.setDecideFormatFromContent(false);
-    return reader.size().isValid();
 }
 
 // Read with the standard library, not QFile, so that the reading thread makes no QObject
@@ -97,6 +85,11 @@ std::variant<QByteArray, PictureError> read_picture(const QString& path) {
     }
     if (const QString fault = structure_fault(bytes); !fault.isEmpty()) {
         return PictureError{path, fault};
+    }
+    // The decoder's reading of the header, up to the picture data, refuses most of what a full
+    // decode would refuse; what it lets through shows as a clear picture (see pictures.cpp).
+    if (!jpeg_header_is_sound(bytes)) {
+        return PictureError{path, "its JPEG header is damaged"};
     }
     return bytes;
 }
@@ -136,16 +129,9 @@ CardsLoading::~CardsLoading() = default;
 
 LoadCardsResult CardsLoading::finish() {
     Reading& r = *reading_;
-    // The files before the first fault were read whole and are checked on here, so that the
-    // first bad picture in reading order is the one named, whichever check finds it.
+    // Every check runs in reading order on the reading thread, so the first bad picture is the
+    // one named, whichever check finds it.
     std::optional<Fault> first = r.files.get();
-    const std::size_t sound = first ? first->slot : r.order.size();
-    for (std::size_t i = 0; i < sound; ++i) {
-        if (!header_is_sound(*r.order[i].picture)) {
-            return PictureError{picture_path(r.folder, r.order[i].file),
-                                "its JPEG header is damaged"};
-        }
-    }
     if (first) {
         return std::move(first->error);
     }

@@ -85,11 +85,10 @@ QString picture_path(const QString& program_folder, const std::string& file);
 // unreadable, empty, cut short, or not a sound JPEG picture.
 LoadCardsResult load_cards(const QString& program_folder);
 
-// load_cards in two halves, so that start-up can read the files on a thread of their own while
-// the application object connects to the display. Starting needs no application object, and
-// the thread makes no QObject, of which Qt wants none before the application object. finish()
-// waits for the files and then has the decoder read each picture's header; it is called on the
-// main thread once the application object exists.
+// load_cards in two halves, so that start-up can read and check the files on a thread of their
+// own while the application object connects to the display. Neither half needs an application
+// object, and the thread makes no QObject, of which Qt wants none before the application
+// object. finish() waits for the thread.
 class CardsLoading {
   public:
     explicit CardsLoading(const QString& program_folder);
