@@ -358,4 +358,17 @@ std::string wonder_picture_file(const Catalogue& catalogue, WonderId wonder) {
     return catalogue.wonder_name.at(static_cast<std::size_t>(wonder)) + ".jpg";
 }
 
+bool holds_name(const Catalogue& catalogue, ConstList list, CardId card) {
+    const CardId name = catalogue.name_key[static_cast<std::size_t>(card)];
+    for (const CardId held : list) {
+        if (held == kEnd) {
+            break;
+        }
+        if (catalogue.name_key[static_cast<std::size_t>(held)] == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace karvelon

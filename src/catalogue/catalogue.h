@@ -98,6 +98,10 @@ struct Catalogue {
     CardId find_card(std::string_view name) const;
 };
 
+// Whether `list`, up to its end mark, holds a card of the same name as `card`: the cards of ages
+// 1 and 2 that share a name count as one.
+bool holds_name(const Catalogue& catalogue, ConstList list, CardId card);
+
 // Fills every table, in the order the game defines, and computes card_is_choice.
 Catalogue build_catalogue();
 

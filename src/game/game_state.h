@@ -66,6 +66,16 @@ struct GameState {
                                 : (human_pack + p) % num_players;
     }
 
+    // Every pack in play is empty: the age is over but for what its last turn left to do.
+    bool packs_used_up() const {
+        for (int k = 0; k < num_players; ++k) {
+            if (packs[static_cast<std::size_t>(k)][0] != kEnd) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     bool operator==(const GameState&) const = default;
 };
 

@@ -92,17 +92,7 @@ void Game::add_card_to_picks(int player, CardId card) {
 }
 
 int Game::is_duplicate(int player, CardId card) const {
-    const auto& row = s_.picks[static_cast<std::size_t>(player)];
-    const CardId name = cat_.name_key[static_cast<std::size_t>(card)];
-    for (const CardId owned : row) {
-        if (owned == kEnd) {
-            break;
-        }
-        if (cat_.name_key[static_cast<std::size_t>(owned)] == name) {
-            return 1;
-        }
-    }
-    return 0;
+    return holds_name(cat_, s_.picks[static_cast<std::size_t>(player)], card) ? 1 : 0;
 }
 
 void Game::discard_card(int pack, int slot) {

@@ -295,12 +295,8 @@ void Game::load_game(std::string_view file) {
     if (!same) {
         loaded.delayed_halik = -1;
     }
-    bool all_used_up = true;
-    for (int k = 0; k < n; ++k) {
-        all_used_up = all_used_up && row_length(loaded.packs, k) == 0;
-    }
     const bool was_choosing = s_.phase == kPhaseFreeBuild;
-    const bool choosing = all_used_up || (same && was_choosing);
+    const bool choosing = loaded.packs_used_up() || (same && was_choosing);
     s_ = std::move(loaded);
     s_.phase = kPhaseNormal;
     if (was_choosing && !choosing) {

@@ -177,15 +177,12 @@ std::string position_fault(const GameState& s, const Catalogue& cat) {
             return concat(who(s, p), " has built card ", row[static_cast<std::size_t>(at)],
                           ", which is no card of the ages.");
         }
-        for (int j = 1; j < length; ++j) {
-            const CardId name =
-                cat.name_key[static_cast<std::size_t>(row[static_cast<std::size_t>(j)])];
-            for (int k = 1; k < j; ++k) {
-                if (cat.name_key[static_cast<std::size_t>(row[static_cast<std::size_t>(k)])] ==
-                    name) {
-                    return concat(who(s, p), " has built two cards named ",
-                                  cat.card_name[static_cast<std::size_t>(name)], ".");
-                }
+        const ConstList built(row.data(), static_cast<std::size_t>(length));
+        for (int j = 2; j < length; ++j) {
+            const CardId c = row[static_cast<std::size_t>(j)];
+            if (holds_name(cat, built.subspan(1, static_cast<std::size_t>(j - 1)), c)) {
+                return concat(who(s, p), " has built two cards named ",
+                              cat.card_name[static_cast<std::size_t>(c)], ".");
             }
         }
         // The bounds follow the turns played, so that a turn from a sound position leaves a
