@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "hover_packs.h"
+#include "table_window/table_places.h"
 
 extern char** environ;
 
@@ -57,18 +58,12 @@ constexpr Ms kPollStep{10};
 // How long a hover may take to repaint the card detail before it counts as not shown.
 constexpr Ms kHoverLimit{2000};
 
-// The table's places, in twips as the game lays it out, 15 to a pixel.
-constexpr int kTableHeight = 11460;
-struct TwipsRect {
-    int left, top, width, height;
-};
-constexpr TwipsRect kDetails{120, 120, 3120, 4800};  // imgDetails
-constexpr TwipsRect draft_slot(int i) {              // imgDraft(i)
-    return {3480 + 1560 * i, 4080, 1545, 600};
-}
+using karvelon::Place;
+constexpr Place kDetails = karvelon::kDetailImage;
 // imgPicks(30): the middle panel's first card, the human's resource card in either layout.
-constexpr TwipsRect kHumansResource{5040, 9120, 1545, 600};
+constexpr Place kHumansResource = karvelon::pick_place(karvelon::kPanelSlots);
 
+// The table's places are in twips, 15 to a pixel.
 constexpr int pixels(int twips) {
     return (twips + 7) / 15;
 }
@@ -194,12 +189,12 @@ class Probe {
             if (!damaged_) {
                 return false;
             }
-            std::vector<TwipsRect> cards;
+            std::vector<Place> cards;
             for (int i = 0; i < karvelon::hover::kSlots; ++i) {
-                cards.push_back(draft_slot(i));
+                cards.push_back(karvelon::draft_place(i));
             }
             cards.push_back(kHumansResource);
-            for (const TwipsRect& card : cards) {
+            for (const Place& card : cards) {
                 ++hovers;
                 if (move_and_wait_for_detail(center(card))) {
                     ++shown;
@@ -220,11 +215,11 @@ class Probe {
 
     // The place of a table control on the screen: the table fills the window's width and
     // ends at its foot, below whatever menu bar the window has.
-    Rect on_screen(const TwipsRect& r) const {
+    Rect on_screen(const Place& r) const {
         return {origin_x_ + pixels(r.left), origin_y_ + pixels(r.top), pixels(r.width),
                 pixels(r.height)};
     }
-    std::pair<int, int> center(const TwipsRect& r) const {
+    std::pair<int, int> center(const Place& r) const {
         const Rect s = on_screen(r);
         return {s.x + s.w / 2, s.y + s.h / 2};
     }
@@ -302,7 +297,7 @@ class Probe {
             width_ = attributes.width;
             height_ = attributes.height;
             origin_x_ = window_x_;
-            origin_y_ = window_y_ + height_ - pixels(kTableHeight);
+            origin_y_ = window_y_ + height_ - pixels(karvelon::kTableArea.height);
             covered_.assign(static_cast<std::size_t>(width_) * height_, false);
         } else if (event.type == damage_event_ + XDamageNotify) {
             const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
