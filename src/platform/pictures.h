@@ -9,6 +9,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -33,12 +34,23 @@ using LoadCardsResult = std::variant<std::unique_ptr<const LoadedCards>, Picture
 // thread only.
 class CardPictures {
   public:
+    CardPictures();
+    ~CardPictures();
+    CardPictures(const CardPictures&) = delete;
+    CardPictures& operator=(const CardPictures&) = delete;
+
     QPixmap card_picture(CardId card, QSize size, qreal ratio = 1.0) const;
     QPixmap card_big_picture(CardId card, QSize size, qreal ratio = 1.0) const;
     QPixmap wonder_picture(WonderId wonder, QSize size, qreal ratio = 1.0) const;
 
+    // Decodes every small picture at each of `sizes` (device pixels, with `ratio`) on a few
+    // threads of their own, so that the table finds them ready when it shows them; one asked for
+    // before its thread is done waits for it. Once, on the GUI thread, when the table is made.
+    void prepare_card_pictures(std::span<const QSize> sizes, qreal ratio) const;
+
   private:
     friend class PictureSlots;
+    struct Prepared;
 
     // A picture as it was given: which one, at what size and ratio.
     struct Shown {
@@ -59,6 +71,8 @@ class CardPictures {
     mutable Kept cards_kept_;
     mutable Kept big_cards_kept_;
     mutable Kept wonders_kept_;
+    // Last, so that its threads are done before the files they read go.
+    mutable std::unique_ptr<Prepared> prepared_;
 };
 
 // Everything start-up reads before the first window opens; only read for the rest of the run.

@@ -165,6 +165,26 @@ TEST(CardPictures, KeepTheSmallPicturesAndTheBoardsAndTheLastLargeOne) {
     EXPECT_EQ(pictures.card_big_picture(48, big * 2, 2.0).devicePixelRatio(), 2.0);
 }
 
+// The small pictures decoded ahead on threads of their own look as those decoded when shown,
+// at each size they were prepared for, and carry their ratio; other sizes are decoded when asked.
+TEST(CardPictures, PreparedAheadLookTheSame) {
+    const LoadCardsResult loaded = load_cards(built_folder());
+    const auto* cards = std::get_if<std::unique_ptr<const LoadedCards>>(&loaded);
+    ASSERT_NE(cards, nullptr);
+    const CardPictures& pictures = (*cards)->pictures;
+    const std::vector<QSize> sizes{QSize(twips(1545), twips(600)), QSize(twips(1575), twips(720))};
+    pictures.prepare_card_pictures(sizes, 1.0);
+    for (CardId i = 0; i < kNumCatalogued; ++i) {
+        for (const QSize size : sizes) {
+            const QPixmap picture = pictures.card_picture(i, size);
+            EXPECT_EQ(picture.devicePixelRatio(), 1.0);
+            expect_looks_as_before(picture, card_picture_file((*cards)->catalogue, i), size);
+        }
+    }
+    expect_looks_as_before(pictures.card_picture(3, sizes[0] * 2, 2.0),
+                           card_picture_file((*cards)->catalogue, 3), sizes[0] * 2);
+}
+
 struct BadPictureCase {
     const char* name;  // the test's name
     const char* what;
