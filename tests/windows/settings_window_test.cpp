@@ -74,7 +74,7 @@ class SettingsWindowTest : public testing::Test {
     const LoadedCards* cards = nullptr;
 };
 
-TEST_F(SettingsWindowTest, FirstReadLoadsItHiddenWithItsControlsAsDesigned) {
+TEST_F(SettingsWindowTest, FirstReadLoadsItHiddenWithEachControlAtItsPlaceWithItsTextAndItems) {
     WindowOwner owner(*cards, folder.path());
     ASSERT_EQ(owner.settings_window.window(), nullptr);
     const Settings settings = owner.settings();
