@@ -11,7 +11,7 @@ OtherWindows::OtherWindows(GameWindow& window, const CardPictures& pictures, con
     : window_(window), settings_(folder, boxes, &window), pile_(pictures, &window) {
     connect(&settings_, &SettingsHolder::new_game_requested, &window, &GameWindow::mnuNew_click);
     connect(&pile_, &DiscardPileHolder::card_clicked, &window, &GameWindow::take_free_build);
-    connect(&pile_, &DiscardPileHolder::closed_by_user, &window, &GameWindow::give_up_free_build);
+    connect(&pile_, &DiscardPileHolder::closed, &window, &GameWindow::give_up_free_build);
     connect(&pile_, &DiscardPileHolder::card_hovered, &window,
             [&window](CardId card, float x, float y, int width, int height) {
                 if (inside_control(x, y, width, height)) {

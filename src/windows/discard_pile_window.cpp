@@ -139,9 +139,7 @@ void DiscardPileWindow::on_pointer(int slot, QPointF position) {
 
 void DiscardPileWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    // Only the window system's close box (or its keys) is the user's; the program closing its
-    // windows on the way out is not.
-    emit closed(event->spontaneous());
+    emit closed();
 }
 
 }  // namespace karvelon

@@ -48,9 +48,9 @@ class DiscardPileWindow : public QWidget {
     // The pointer over a slot showing a card, in twips inside the slot, with the slot's size in
     // twips.
     void card_hovered(CardId card, float x, float y, int width, int height);
-    // The window was closed, by the user's close box when `by_user`, else by the program; its
-    // owner unloads it.
-    void closed(bool by_user);
+    // The window was closed; its owner unloads it. Only the player closes it: the program hides
+    // it, and at its end deletes it.
+    void closed();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

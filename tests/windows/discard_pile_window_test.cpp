@@ -1,6 +1,6 @@
 // The discard-pile window plugged into the main window: filled and shown by load_pictures, its
 // fanned slots clicked and hovered through the window as a player would, a long pile scrolled,
-// and a close by the user told apart from a hide by the program.
+// hidden by the program, and closed, which gives up the free build.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -190,12 +190,12 @@ TEST_F(DiscardPileTest, ALongPileScrollsInsideTheWindowAndEveryCardCanBeHoveredA
     }
 }
 
-TEST_F(DiscardPileTest, HidingItFromCodeIsNoUserCloseAndLeavesNothingToTake) {
+TEST_F(DiscardPileTest, HidingItFromCodeIsNoCloseAndLeavesNothingToTake) {
     DiscardPileWindow& window = open({12, 40, 7});
     const CardSlot* slot = window.imgArray()[1];
     const QPointF inside(8, 8);
     QSignalSpy clicks(&others.discard_pile(), &DiscardPileHolder::card_clicked);
-    QSignalSpy closes(&others.discard_pile(), &DiscardPileHolder::closed_by_user);
+    QSignalSpy closes(&others.discard_pile(), &DiscardPileHolder::closed);
 
     // A new game drops the pending free build and hides the window.
     t.window().mnuNew_click();
@@ -210,34 +210,37 @@ TEST_F(DiscardPileTest, HidingItFromCodeIsNoUserCloseAndLeavesNothingToTake) {
     QApplication::sendEvent(window.imgArray()[1], &release);
     EXPECT_EQ(clicks.count(), 0);
     EXPECT_EQ(slot->tag(), kEnd);
-
-    // Nor is the program closing its windows on the way out.
-    open({12, 40, 7});
-    window.close();
-    EXPECT_EQ(loaded(), nullptr) << "closed, so unloaded";
-    EXPECT_EQ(closes.count(), 0);
-    EXPECT_EQ(state().phase, kPhaseFreeBuild);
 }
 
-TEST_F(DiscardPileTest, TheCloseBoxGivesUpTheFreeBuildAndTheNextLoadStartsAfresh) {
-    QPointer<DiscardPileWindow> window = &open({12, 40, 7});
-    const GameState before = state();
-    window->move(10, 20);
+TEST_F(DiscardPileTest, ClosingItGivesUpTheFreeBuildAndTheNextLoadStartsAfresh) {
+    // The close box, or any other close: nothing in the program closes it but the player, and a
+    // closed window leaves nothing to choose in.
+    const std::pair<const char*, void (*)(QWidget&)> closes[] = {
+        {"the close box", close_box},
+        {"a close from code", [](QWidget& window) { window.close(); }},
+    };
+    for (const auto& [what, close] : closes) {
+        SCOPED_TRACE(what);
+        QPointer<DiscardPileWindow> window = &open({12, 40, 7});
+        const GameState before = state();
+        window->move(10, 20);
 
-    close_box(*window);
+        close(*window);
 
-    EXPECT_EQ(state().phase, kPhaseNormal);
-    EXPECT_EQ(pile_of(state()), (std::vector<CardId>{12, 40, 7}));
-    EXPECT_EQ(state().picks, before.picks);
-    EXPECT_EQ(state().coins, before.coins);
-    EXPECT_EQ(loaded(), nullptr);
-    flush_deletes();
-    EXPECT_TRUE(window.isNull());
+        EXPECT_EQ(state().phase, kPhaseNormal);
+        EXPECT_EQ(pile_of(state()), (std::vector<CardId>{12, 40, 7}));
+        EXPECT_EQ(state().picks, before.picks);
+        EXPECT_EQ(state().coins, before.coins);
+        EXPECT_EQ(loaded(), nullptr);
+        flush_deletes();
+        EXPECT_TRUE(window.isNull());
 
-    DiscardPileWindow& again = open({7});
-    EXPECT_EQ(again.pos(), QPoint(833, 300));
-    EXPECT_EQ(again.imgArray()[0]->tag(), 7);
-    EXPECT_FALSE(again.imgArray()[1]->isVisible());
+        DiscardPileWindow& again = open({7});
+        EXPECT_EQ(again.pos(), QPoint(833, 300));
+        EXPECT_EQ(again.imgArray()[0]->tag(), 7);
+        EXPECT_FALSE(again.imgArray()[1]->isVisible());
+        others.hide();
+    }
 }
 
 }  // namespace
