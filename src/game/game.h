@@ -117,6 +117,9 @@ class Game {
     // The redraws: the rules' own part of them, then the screen's.
     void refresh_screen();
     void show_packs();
+    // The buttons that turn the table by one player: the next or the previous one in the middle.
+    void cmdNext_click();
+    void cmdPrev_click();
 
   private:
     // A log line joined from its parts; nothing is even joined during a computer's trial.

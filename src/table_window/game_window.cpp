@@ -120,9 +120,9 @@ void GameWindow::build_controls() {
     age_ = make_label("lblAge", kAgeLabel, table_);
     discard_ = make_label("lblDiscard", kDiscardLabel, table_);
     connect(make_button("cmdPrev", "<<", kPrevButton, table_), &QPushButton::clicked, this,
-            [this] { turn_table(-1); });
+            [this] { guarded([this] { game_.cmdPrev_click(); }); });
     connect(make_button("cmdNext", ">>", kNextButton, table_), &QPushButton::clicked, this,
-            [this] { turn_table(1); });
+            [this] { guarded([this] { game_.cmdNext_click(); }); });
     for (const Link& link : kLinks) {
         new LinkLabel(link, table_);
     }
@@ -191,18 +191,6 @@ void GameWindow::image_mouse_move(const CardImage* image, double x, double y) {
     if (inside_control(x, y, width, height)) {
         imgMouseMove(static_cast<CardId>(image->tag()));
     }
-}
-
-void GameWindow::turn_table(int step) {
-    guarded([this, step] {
-        GameState& s = game_.state();
-        if (s.num_players < 1) {
-            return;
-        }
-        s.middle_player =
-            static_cast<std::int16_t>((s.num_players + s.middle_player + step) % s.num_players);
-        game_.refresh_screen();
-    });
 }
 
 void GameWindow::key_down(int key) {

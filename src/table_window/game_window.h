@@ -87,7 +87,6 @@ class GameWindow : public QMainWindow, private Table {
     // The panels, lblAge and the stage counts of cmbWonder, drawn from the game as it stands.
     void draw_panels();
     void image_mouse_move(const CardImage* image, double x, double y);
-    void turn_table(int step);
     void key_down(int key);
     void end_now();
 
