@@ -22,6 +22,8 @@ using ImageRow = std::array<std::int16_t, kImageCapacity>;
 
 inline constexpr std::string_view kSaveFile = "save.txt";
 inline constexpr std::string_view kPreviousSaveFile = "save0.txt";
+// The discard-pile window's caption while it waits for the human's free build.
+inline constexpr std::string_view kFreeBuildCaption = "Choose a card to build for free";
 
 class Game {
   public:

@@ -146,7 +146,7 @@ void GameWindow::set_settings_source(SettingsSource* source) {
 }
 
 void GameWindow::set_discard_pile(DiscardPileView* pile) {
-    pile_ = pile != nullptr ? pile : &recorded_pile_;
+    pile_ = pile != nullptr ? pile : &no_pile_;
 }
 
 void GameWindow::set_message_boxes(MessageBoxes* boxes) {
@@ -315,14 +315,10 @@ bool GameWindow::ask_yes_no(std::string_view text) {
 }
 
 void GameWindow::open_discard_pile(std::string_view caption) {
-    pile_open_ = true;
-    pile_caption_ = caption;
     pile_->open(caption);
 }
 
 void GameWindow::hide_discard_pile() {
-    pile_open_ = false;
-    pile_caption_.clear();
     pile_->hide();
 }
 
@@ -337,13 +333,8 @@ GameWindow::Screen GameWindow::screen() const {
     for (int i = 0; i < wonder_list_->count(); ++i) {
         lines << wonder_list_->itemText(i);
     }
-    return Screen{discard_->text(),
-                  lines,
-                  wonder_list_->currentIndex(),
-                  wonder_image_->tag(),
-                  detail_->detail_visible(),
-                  pile_open_,
-                  pile_caption_};
+    return Screen{discard_->text(), lines, wonder_list_->currentIndex(), wonder_image_->tag(),
+                  detail_->detail_visible()};
 }
 
 template <typename Call>
@@ -385,10 +376,11 @@ void GameWindow::recover(const Game::Snapshot& game, const Screen& screen, const
             show_wonder(static_cast<WonderId>(screen.wonder_shown));
         }
         detail_->set_detail_visible(screen.detail_visible);
-        if (screen.pile_open && !pile_open_) {
-            open_discard_pile(screen.pile_caption);
-        } else if (!screen.pile_open && pile_open_) {
-            hide_discard_pile();
+        // The pile is open exactly while the free build waits, whatever the event did to it.
+        if (game_.state().phase == kPhaseFreeBuild) {
+            pile_->open(kFreeBuildCaption);
+        } else {
+            pile_->hide();
         }
     } catch (...) {
         // The game is back as it was; the message below tells of the fault that counts.

@@ -37,7 +37,7 @@ class GameWindow : public QMainWindow, private Table {
     ~GameWindow() override;
 
     // The other windows plug in here; they must outlive the window. Null puts back the
-    // stand-in: the default settings, a discard pile that only records its caption.
+    // stand-ins: the default settings, and no discard pile.
     void set_settings_source(SettingsSource* source);
     void set_discard_pile(DiscardPileView* pile);
     void set_message_boxes(MessageBoxes* boxes);
@@ -97,8 +97,6 @@ class GameWindow : public QMainWindow, private Table {
         int wonder_line;
         int wonder_shown;
         bool detail_visible;
-        bool pile_open;
-        std::string pile_caption;
     };
     Screen screen() const;
     // Runs one event's call of the game. Should it throw, the game and the screen go back to
@@ -109,10 +107,10 @@ class GameWindow : public QMainWindow, private Table {
 
     const LoadedCards& cards_;
     DefaultSettings default_settings_;
-    RecordedDiscardPile recorded_pile_;
+    NoDiscardPile no_pile_;
     MessageBoxes default_boxes_;
     SettingsSource* settings_ = &default_settings_;
-    DiscardPileView* pile_ = &recorded_pile_;
+    DiscardPileView* pile_ = &no_pile_;
     MessageBoxes* boxes_ = &default_boxes_;
     std::function<void()> end_program_;
     Game game_;
@@ -129,8 +127,6 @@ class GameWindow : public QMainWindow, private Table {
 
     bool in_event_ = false;
     bool ending_ = false;
-    bool pile_open_ = false;
-    std::string pile_caption_;
 };
 
 }  // namespace karvelon
