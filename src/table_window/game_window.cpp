@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "platform/fonts.h"
+#include "platform/qt_strings.h"
 #include "table_window/card_detail.h"
 #include "table_window/card_image.h"
 #include "table_window/game_log.h"
@@ -28,10 +29,6 @@ namespace {
 
 const QColor kFelt(0x1d, 0x5e, 0x3a);
 const QColor kChalk(0xf4, 0xee, 0xd8);
-
-QString text_of(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString shown_text(std::string_view text) {
     return QString::fromStdString(with_line_breaks(text));

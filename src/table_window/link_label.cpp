@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "platform/fonts.h"
+#include "platform/qt_strings.h"
 #include "platform/web_links.h"
 #include "table_window/placing.h"
 
@@ -12,10 +13,6 @@ namespace karvelon {
 namespace {
 
 constexpr int kLighter = 160;  // percent
-
-QString text_of(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 

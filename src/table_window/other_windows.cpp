@@ -1,6 +1,7 @@
 // The other two windows plugged into the main window.
 #include "table_window/other_windows.h"
 
+#include "platform/qt_strings.h"
 #include "table_window/game_window.h"
 #include "table_window/table_texts.h"
 
@@ -36,8 +37,7 @@ void OtherWindows::show_window() {
 }
 
 void OtherWindows::open(std::string_view caption) {
-    pile_.load_pictures(window_.game().state().discards,
-                        QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    pile_.load_pictures(window_.game().state().discards, text_of(caption));
 }
 
 void OtherWindows::hide() {

@@ -9,10 +9,6 @@
 
 namespace karvelon {
 
-inline QRect pixels(Place place) {
-    return twips_rect(place.left, place.top, place.width, place.height);
-}
-
 // The geometry of a control at `place` inside a group that stands at `group`.
 inline QRect pixels_in(Place place, Place group) {
     return pixels(place).translated(-twips(group.left), -twips(group.top));

@@ -7,19 +7,9 @@
 
 #include "catalogue/catalogue.h"
 #include "game/game_state.h"
+#include "platform/place.h"
 
 namespace karvelon {
-
-// Left, top, width and height in twips.
-struct Place {
-    int left;
-    int top;
-    int width;
-    int height;
-
-    constexpr Place moved(int dx, int dy) const { return {left + dx, top + dy, width, height}; }
-    bool operator==(const Place&) const = default;
-};
 
 // The client area below the menu bar.
 inline constexpr Place kTableArea{0, 0, 15090, 11460};

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 
+#include "platform/qt_strings.h"
 #include "platform/twips.h"
 
 namespace karvelon {
@@ -17,11 +18,6 @@ namespace {
 
 constexpr int kClientWidth = 4950;
 constexpr int kClientHeight = 3750;
-
-// Left, top, width and height in twips.
-struct Place {
-    int left, top, width, height;
-};
 
 // One row per list, in the order of kSettingsLists: its label, then the list.
 struct Row {
@@ -37,14 +33,6 @@ constexpr std::array<Row, kSettingsLists.size()> kRows{{
     {"Label4", {120, 2040, 2295, 615}, {2400, 2040, 1815, 315}},
 }};
 constexpr Place kSaveButton{360, 2880, 2775, 615};
-
-void place(QWidget* control, const Place& at) {
-    control->setGeometry(twips_rect(at.left, at.top, at.width, at.height));
-}
-
-QString text_of(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 }  // namespace
 
@@ -72,7 +60,7 @@ SettingsWindow::SettingsWindow(const QString& folder, MessageBoxes& boxes, QWidg
         label->setFont(label_font);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
-        place(label, kRows[i].label);
+        label->setGeometry(pixels(kRows[i].label));
 
         auto* combo = new QComboBox(this);
         combo->setObjectName(text_of(list.name));
@@ -80,13 +68,13 @@ SettingsWindow::SettingsWindow(const QString& folder, MessageBoxes& boxes, QWidg
             combo->addItem(text_of(item));
         }
         combo->setCurrentIndex(list.default_item);
-        place(combo, kRows[i].list);
+        combo->setGeometry(pixels(kRows[i].list));
         lists_[i] = combo;
     }
 
     auto* save = new QPushButton("Save Changes and Start New Game", this);
     save->setObjectName("cmdSave");
-    place(save, kSaveButton);
+    save->setGeometry(pixels(kSaveButton));
     connect(save, &QPushButton::clicked, this, &SettingsWindow::cmdSave_click);
 
     // A missing or unreadable file leaves the defaults, as does a damaged one.
