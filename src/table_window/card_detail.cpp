@@ -3,7 +3,7 @@
 
 #include <QLabel>
 
-#include "table_window/card_image.h"
+#include "platform/card_image.h"
 #include "table_window/placing.h"
 #include "table_window/table_texts.h"
 

@@ -10,10 +10,10 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "platform/card_image.h"
 #include "platform/fonts.h"
 #include "platform/qt_strings.h"
 #include "table_window/card_detail.h"
-#include "table_window/card_image.h"
 #include "table_window/game_log.h"
 #include "table_window/key_preview.h"
 #include "table_window/link_label.h"

@@ -6,8 +6,8 @@
 #include <QRadioButton>
 #include <QRegion>
 
+#include "platform/card_image.h"
 #include "platform/fonts.h"
-#include "table_window/card_image.h"
 #include "table_window/placing.h"
 #include "table_window/plain_label.h"
 #include "table_window/table_texts.h"
@@ -126,8 +126,7 @@ void PackStrip::draw(Game& game) {
         }
         const CardId card = pack[at];
         if (draft_[at]->tag() != card) {
-            draft_[at]->set_picture(card, pictures_.card_picture(card, draft_[at]->device_size(),
-                                                                 draft_[at]->devicePixelRatioF()));
+            draft_[at]->show_card(card, pictures_);
         }
         draft_[at]->show();
         draw_costs(game, i, card, false);

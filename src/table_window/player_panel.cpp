@@ -3,8 +3,8 @@
 
 #include <QLabel>
 
+#include "platform/card_image.h"
 #include "platform/fonts.h"
-#include "table_window/card_image.h"
 #include "table_window/placing.h"
 #include "table_window/plain_label.h"
 #include "table_window/table_texts.h"
@@ -78,8 +78,7 @@ void PlayerPanel::draw(Game& game, int player, bool color_layout) {
         CardImage* image = slots_[j];
         // A picture is assigned only when the card in the slot changes.
         if (image->tag() != row[k]) {
-            image->set_picture(row[k], pictures_.card_picture(row[k], image->device_size(),
-                                                              image->devicePixelRatioF()));
+            image->show_card(row[k], pictures_);
         }
     }
     for (std::size_t j = 0; j < slots_.size(); ++j) {

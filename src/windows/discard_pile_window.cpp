@@ -76,13 +76,13 @@ DiscardPileWindow::DiscardPileWindow(const CardPictures& pictures, QWidget* pare
 void DiscardPileWindow::layout_images(int count) {
     for (int i = 0; i < count; ++i) {
         if (i == static_cast<int>(img_array_.size())) {
-            auto* slot = new CardSlot(i, cards_);
-            slot->setObjectName(QString("imgArray(%1)").arg(i));
-            connect(slot, &CardSlot::clicked, this, &DiscardPileWindow::on_click);
-            connect(slot, &CardSlot::pointer_moved, this, &DiscardPileWindow::on_pointer);
+            auto* slot = new CardImage(QString("imgArray(%1)").arg(i), pile_slot_rect(i), cards_);
+            connect(slot, &CardImage::clicked, this, [this, i] { on_click(i); });
+            connect(slot, &CardImage::mouse_moved, this,
+                    [this, i](double x, double y) { on_pointer(i, x, y); });
             img_array_.push_back(slot);
         }
-        CardSlot* slot = img_array_[static_cast<std::size_t>(i)];
+        CardImage* slot = img_array_[static_cast<std::size_t>(i)];
         slot->hide();
         slot->setGeometry(pile_slot_rect(i));
         // In order, so that each slot covers the lower part of the one before.
@@ -99,7 +99,7 @@ void DiscardPileWindow::load_pictures(ConstList cards, const QString& caption) {
         layout_images(n);
     }
     for (int i = 0; i < static_cast<int>(img_array_.size()); ++i) {
-        CardSlot* slot = img_array_[static_cast<std::size_t>(i)];
+        CardImage* slot = img_array_[static_cast<std::size_t>(i)];
         if (i < n) {
             slot->show_card(cards[static_cast<std::size_t>(i)], pictures_);
             slot->show();
@@ -115,7 +115,7 @@ void DiscardPileWindow::load_pictures(ConstList cards, const QString& caption) {
 
 void DiscardPileWindow::hide_pile() {
     hide();
-    for (CardSlot* slot : img_array_) {
+    for (CardImage* slot : img_array_) {
         slot->hide();
         slot->set_tag(kEnd);
     }
@@ -128,12 +128,12 @@ void DiscardPileWindow::on_click(int slot) {
     }
 }
 
-void DiscardPileWindow::on_pointer(int slot, QPointF position) {
-    const CardSlot* shown = img_array_[static_cast<std::size_t>(slot)];
+void DiscardPileWindow::on_pointer(int slot, double x, double y) {
+    const CardImage* shown = img_array_[static_cast<std::size_t>(slot)];
     if (shown->tag() > kEnd) {
-        emit card_hovered(shown->tag(), static_cast<float>(position.x() * kTwipsPerPixel),
-                          static_cast<float>(position.y() * kTwipsPerPixel),
-                          shown->width() * kTwipsPerPixel, shown->height() * kTwipsPerPixel);
+        emit card_hovered(static_cast<CardId>(shown->tag()), static_cast<float>(x),
+                          static_cast<float>(y), shown->width() * kTwipsPerPixel,
+                          shown->height() * kTwipsPerPixel);
     }
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "platform/card_image.h"
 #include "platform/pictures.h"
-#include "windows/card_slot.h"
 
 class QScrollArea;
 
@@ -39,7 +39,7 @@ class DiscardPileWindow : public QWidget {
     void hide_pile();
 
     // imgArray(0) onwards; at least kPileSlots.
-    const std::vector<CardSlot*>& imgArray() const { return img_array_; }
+    const std::vector<CardImage*>& imgArray() const { return img_array_; }
     QScrollArea* card_area() const { return area_; }
 
   signals:
@@ -58,12 +58,12 @@ class DiscardPileWindow : public QWidget {
   private:
     void layout_images(int count);
     void on_click(int slot);
-    void on_pointer(int slot, QPointF position);
+    void on_pointer(int slot, double x, double y);
 
     const CardPictures& pictures_;
     QScrollArea* area_;
     QWidget* cards_;
-    std::vector<CardSlot*> img_array_;
+    std::vector<CardImage*> img_array_;
 };
 
 }  // namespace karvelon

@@ -123,7 +123,7 @@ TEST_F(OtherWindowsTest, TheFreeBuildIsTakenFromThePileAndItsCardsShowTheirDetai
     ASSERT_NE(pile, nullptr);
     EXPECT_EQ(pile->windowTitle(), "Choose a card to build for free");
 
-    CardSlot* palace = pile->imgArray()[1];
+    CardImage* palace = pile->imgArray()[1];
     // Moved over through the window, as the pointer comes: from outside the slot, onto it.
     QTest::mouseMove(pile->windowHandle(), QPoint(2, 2));
     QTest::mouseMove(pile->windowHandle(), palace->mapTo(pile, QPoint(20, 10)));
@@ -147,7 +147,7 @@ TEST_F(OtherWindowsTest, ANewGameOrAReloadOfAnotherTurnClosesThePile) {
     for (const auto& [key, name] : leaves) {
         DiscardPileWindow* pile = earn_free_build({12, 40, 7});
         ASSERT_NE(pile, nullptr) << name;
-        CardSlot* slot = pile->imgArray()[1];
+        CardImage* slot = pile->imgArray()[1];
         QTest::keyClick(&t.window(), key);
         EXPECT_EQ(t.state().phase, kPhaseNormal) << name;
         EXPECT_FALSE(pile->isVisible()) << name;

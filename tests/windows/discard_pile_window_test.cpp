@@ -65,7 +65,7 @@ class DiscardPileTest : public testing::Test {
     // A point of the window where the player sees slot `slot` and nothing over it, after
     // scrolling it into view as the player would.
     static QPoint point_on(DiscardPileWindow& window, int slot) {
-        CardSlot* shown = window.imgArray()[static_cast<std::size_t>(slot)];
+        CardImage* shown = window.imgArray()[static_cast<std::size_t>(slot)];
         window.card_area()->ensureWidgetVisible(shown, 0, 0);
         const QPoint at = shown->mapTo(&window, QPoint(8, 8));
         EXPECT_EQ(window.childAt(at), shown) << "slot " << slot << " is covered or out of view";
@@ -92,7 +92,7 @@ TEST_F(DiscardPileTest, LoadsAtItsPlaceAndShowsThePileInOrderFromSlotZero) {
         EXPECT_EQ(window.windowModality(), Qt::NonModal);
         ASSERT_EQ(window.imgArray().size(), 44u);
         for (std::size_t i = 0; i < window.imgArray().size(); ++i) {
-            const CardSlot* slot = window.imgArray()[i];
+            const CardImage* slot = window.imgArray()[i];
             EXPECT_EQ(slot->objectName(), QString("imgArray(%1)").arg(i));
             EXPECT_EQ(slot->size(), QSize(105, 48));
             EXPECT_EQ(slot->isVisible(), i < pile.size()) << "slot " << i;
@@ -144,8 +144,8 @@ TEST_F(DiscardPileTest, TheSeventeenthCardStandsAtTheTopOfTheSecondColumnOverThe
         pile.push_back(c);
     }
     DiscardPileWindow& window = open(pile);
-    const CardSlot* first = window.imgArray()[0];
-    const CardSlot* seventeenth = window.imgArray()[16];
+    const CardImage* first = window.imgArray()[0];
+    const CardImage* seventeenth = window.imgArray()[16];
     EXPECT_EQ(first->geometry(), twips_rect(120, 120, 1575, 720));
     EXPECT_EQ(seventeenth->y(), first->y());
     EXPECT_EQ(seventeenth->x(), first->x() + twips(1400));
@@ -192,7 +192,7 @@ TEST_F(DiscardPileTest, ALongPileScrollsInsideTheWindowAndEveryCardCanBeHoveredA
 
 TEST_F(DiscardPileTest, HidingItFromCodeIsNoCloseAndLeavesNothingToTake) {
     DiscardPileWindow& window = open({12, 40, 7});
-    const CardSlot* slot = window.imgArray()[1];
+    const CardImage* slot = window.imgArray()[1];
     const QPointF inside(8, 8);
     QSignalSpy clicks(&others.discard_pile(), &DiscardPileHolder::card_clicked);
     QSignalSpy closes(&others.discard_pile(), &DiscardPileHolder::closed);

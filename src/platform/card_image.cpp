@@ -1,5 +1,5 @@
 // The image control.
-#include "table_window/card_image.h"
+#include "platform/card_image.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,6 +24,10 @@ void CardImage::set_picture(int tag, QPixmap picture) {
     tag_ = tag;
     picture_ = std::move(picture);
     update();
+}
+
+void CardImage::show_card(CardId card, const CardPictures& pictures) {
+    set_picture(card, pictures.card_picture(card, device_size(), devicePixelRatioF()));
 }
 
 void CardImage::paintEvent(QPaintEvent*) {
