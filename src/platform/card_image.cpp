@@ -58,7 +58,7 @@ void CardImage::mouseReleaseEvent(QMouseEvent* event) {
 
 void CardImage::mouseMoveEvent(QMouseEvent* event) {
     const QPointF at = event->position() * kTwipsPerPixel;
-    emit mouse_moved(at.x(), at.y());
+    emit mouse_moved(tag_, at.x(), at.y(), width() * kTwipsPerPixel, height() * kTwipsPerPixel);
 }
 
 }  // namespace karvelon

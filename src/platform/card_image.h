@@ -32,8 +32,10 @@ class CardImage : public QWidget {
 
   signals:
     void clicked();
-    // The pointer at (x, y) twips inside the control, or beyond it while a button holds it.
-    void mouse_moved(double x, double y);
+    // The pointer at (x, y) inside the control, or beyond it while a button holds it, with what
+    // a handler reads of the control: its tag, its width and its height. In twips, as the game
+    // gives its places.
+    void mouse_moved(int tag, double x, double y, double width, double height);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

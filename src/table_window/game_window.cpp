@@ -104,14 +104,14 @@ void GameWindow::build_controls() {
     detail_ = new CardDetail(cards_, table_);
     for (int p = 0; p < kPanels; ++p) {
         auto* panel = new PlayerPanel(p, cards_.pictures, table_);
-        connect(panel, &PlayerPanel::card_mouse_moved, this, &GameWindow::image_mouse_move);
+        connect(panel, &PlayerPanel::card_mouse_moved, this, &GameWindow::imgMouseMove);
         panels_[static_cast<std::size_t>(p)] = panel;
     }
     // The strip stands over the top rows of the panels' columns.
     strip_ = new PackStrip(cards_.pictures, table_);
     connect(strip_, &PackStrip::card_clicked, this,
             [this](int slot) { guarded([this, slot] { game_.imgDraft_click(slot); }); });
-    connect(strip_, &PackStrip::card_mouse_moved, this, &GameWindow::image_mouse_move);
+    connect(strip_, &PackStrip::card_mouse_moved, this, &GameWindow::imgMouseMove);
     log_ = new GameLog(table_);
 
     age_ = make_label("lblAge", kAgeLabel, table_);
@@ -162,11 +162,11 @@ void GameWindow::mnuNew_click() {
     guarded([this] { game_.new_game(); });
 }
 
-void GameWindow::imgMouseMove(CardId card) {
-    if (card < 0 || card >= kNumCatalogued) {
+void GameWindow::imgMouseMove(int card, double x, double y, double width, double height) {
+    if (!inside_control(x, y, width, height) || card < 0 || card >= kNumCatalogued) {
         return;
     }
-    guarded([this, card] { detail_->show_card(card); });
+    guarded([this, card] { detail_->show_card(static_cast<CardId>(card)); });
 }
 
 void GameWindow::take_free_build(int position) {
@@ -180,14 +180,6 @@ void GameWindow::give_up_free_build() {
 void GameWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     end_now();
-}
-
-void GameWindow::image_mouse_move(const CardImage* image, double x, double y) {
-    const double width = image->width() * kTwipsPerPixel;
-    const double height = image->height() * kTwipsPerPixel;
-    if (inside_control(x, y, width, height)) {
-        imgMouseMove(static_cast<CardId>(image->tag()));
-    }
 }
 
 void GameWindow::key_down(int key) {

@@ -54,8 +54,9 @@ class GameWindow : public QMainWindow, private Table {
 
     // For the settings window and the discard-pile window.
     void mnuNew_click();
-    // The detail of a hovered card, as for a card of this window.
-    void imgMouseMove(CardId card);
+    // The pointer over an image showing `card`, as CardImage::mouse_moved gives it: the card's
+    // detail while the pointer is on the image, the right and bottom edges included.
+    void imgMouseMove(int card, double x, double y, double width, double height);
     void take_free_build(int position);
     void give_up_free_build();
 
@@ -86,7 +87,6 @@ class GameWindow : public QMainWindow, private Table {
     void build_controls();
     // The panels, lblAge and the stage counts of cmbWonder, drawn from the game as it stands.
     void draw_panels();
-    void image_mouse_move(const CardImage* image, double x, double y);
     void key_down(int key);
     void end_now();
 

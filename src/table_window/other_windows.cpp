@@ -3,7 +3,6 @@
 
 #include "platform/qt_strings.h"
 #include "table_window/game_window.h"
-#include "table_window/table_texts.h"
 
 namespace karvelon {
 
@@ -13,12 +12,7 @@ OtherWindows::OtherWindows(GameWindow& window, const CardPictures& pictures, con
     connect(&settings_, &SettingsHolder::new_game_requested, &window, &GameWindow::mnuNew_click);
     connect(&pile_, &DiscardPileHolder::card_clicked, &window, &GameWindow::take_free_build);
     connect(&pile_, &DiscardPileHolder::closed, &window, &GameWindow::give_up_free_build);
-    connect(&pile_, &DiscardPileHolder::card_hovered, &window,
-            [&window](CardId card, float x, float y, int width, int height) {
-                if (inside_control(x, y, width, height)) {
-                    window.imgMouseMove(card);
-                }
-            });
+    connect(&pile_, &DiscardPileHolder::card_hovered, &window, &GameWindow::imgMouseMove);
     window.set_settings_source(this);
     window.set_discard_pile(this);
 }

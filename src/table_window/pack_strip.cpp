@@ -95,8 +95,7 @@ PackStrip::PackStrip(const CardPictures& pictures, QWidget* parent)
         draft_[at] = new CardImage(indexed("imgDraft", i), pixels_in(draft_place(i), box), this);
         draft_[at]->hide();
         connect(draft_[at], &CardImage::clicked, this, [this, i] { emit card_clicked(i); });
-        connect(draft_[at], &CardImage::mouse_moved, this,
-                [this, at](double x, double y) { emit card_mouse_moved(draft_[at], x, y); });
+        connect(draft_[at], &CardImage::mouse_moved, this, &PackStrip::card_mouse_moved);
         cost_label_[at] =
             make_label(indexed("lblCost", i), "", pixels_in(cost_label_place(i), box), this);
         cost_label_[at]->setFont(slab);

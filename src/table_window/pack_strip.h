@@ -38,7 +38,7 @@ class PackStrip : public QWidget {
 
   signals:
     void card_clicked(int slot);
-    void card_mouse_moved(const CardImage* image, double x, double y);
+    void card_mouse_moved(int card, double x, double y, double width, double height);
 
   private:
     // The costs under the card in `slot`, or of the next stage for Table::kWonderPayment.

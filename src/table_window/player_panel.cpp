@@ -46,8 +46,7 @@ PlayerPanel::PlayerPanel(int panel, const CardPictures& pictures, QWidget* paren
         auto* image = new CardImage(QString("imgPicks(%1)").arg(slot),
                                     pixels_in(pick_place(slot), box), this);
         image->hide();
-        connect(image, &CardImage::mouse_moved, this,
-                [this, image](double x, double y) { emit card_mouse_moved(image, x, y); });
+        connect(image, &CardImage::mouse_moved, this, &PlayerPanel::card_mouse_moved);
         slots_[static_cast<std::size_t>(j)] = image;
     }
     name_ = make_label("lblName", panel, name_place(panel), box, this);

@@ -26,7 +26,7 @@ class PlayerPanel : public QWidget {
     void draw(Game& game, int player, bool color_layout);
 
   signals:
-    void card_mouse_moved(const CardImage* image, double x, double y);
+    void card_mouse_moved(int card, double x, double y, double width, double height);
 
   private:
     int panel_;

@@ -34,9 +34,8 @@ class DiscardPileHolder : public QObject {
   signals:
     // The user clicked slot `slot`, showing entry `slot` of the list.
     void card_clicked(int slot);
-    // The pointer over a slot showing `card`: position in twips inside the slot, and the slot's
-    // size in twips.
-    void card_hovered(CardId card, float x, float y, int width, int height);
+    // The pointer over a slot showing `card`, as CardImage::mouse_moved gives it.
+    void card_hovered(int card, double x, double y, double width, double height);
     // The window was closed, which gives up the free build; it is unloaded.
     void closed();
 

@@ -78,8 +78,7 @@ void DiscardPileWindow::layout_images(int count) {
         if (i == static_cast<int>(img_array_.size())) {
             auto* slot = new CardImage(QString("imgArray(%1)").arg(i), pile_slot_rect(i), cards_);
             connect(slot, &CardImage::clicked, this, [this, i] { on_click(i); });
-            connect(slot, &CardImage::mouse_moved, this,
-                    [this, i](double x, double y) { on_pointer(i, x, y); });
+            connect(slot, &CardImage::mouse_moved, this, &DiscardPileWindow::card_hovered);
             img_array_.push_back(slot);
         }
         CardImage* slot = img_array_[static_cast<std::size_t>(i)];
@@ -125,15 +124,6 @@ void DiscardPileWindow::on_click(int slot) {
     // A click that reaches a slot after its list was put away takes nothing.
     if (isVisible() && img_array_[static_cast<std::size_t>(slot)]->tag() > kEnd) {
         emit card_clicked(slot);
-    }
-}
-
-void DiscardPileWindow::on_pointer(int slot, double x, double y) {
-    const CardImage* shown = img_array_[static_cast<std::size_t>(slot)];
-    if (shown->tag() > kEnd) {
-        emit card_hovered(static_cast<CardId>(shown->tag()), static_cast<float>(x),
-                          static_cast<float>(y), shown->width() * kTwipsPerPixel,
-                          shown->height() * kTwipsPerPixel);
     }
 }
 

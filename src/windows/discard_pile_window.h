@@ -45,9 +45,8 @@ class DiscardPileWindow : public QWidget {
   signals:
     // A click on a slot showing a card: slot i shows entry i of the list.
     void card_clicked(int slot);
-    // The pointer over a slot showing a card, in twips inside the slot, with the slot's size in
-    // twips.
-    void card_hovered(CardId card, float x, float y, int width, int height);
+    // The pointer over a slot showing `card`, as CardImage::mouse_moved gives it.
+    void card_hovered(int card, double x, double y, double width, double height);
     // The window was closed; its owner unloads it. Only the player closes it: the program hides
     // it, and at its end deletes it.
     void closed();
@@ -58,7 +57,6 @@ class DiscardPileWindow : public QWidget {
   private:
     void layout_images(int count);
     void on_click(int slot);
-    void on_pointer(int slot, double x, double y);
 
     const CardPictures& pictures_;
     QScrollArea* area_;

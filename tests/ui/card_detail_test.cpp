@@ -54,8 +54,10 @@ TEST(CardDetail, HoveringACardShowsItsPictureAndDescriptionWhereverItLies) {
     EXPECT_EQ(big->tag(), card("Workshop"));
     EXPECT_EQ(detail->text(), workshop);
 
-    // Another window's hover of a card id.
-    t.window().imgMouseMove(card("Tree Farm"));
+    // Another window's image, as the discard pile's: the same test of the position.
+    t.window().imgMouseMove(card("Tree Farm"), 1576, 10, 1575, 720);
+    EXPECT_EQ(big->tag(), card("Workshop"));
+    t.window().imgMouseMove(card("Tree Farm"), 1575, 720, 1575, 720);
     EXPECT_EQ(big->tag(), card("Tree Farm"));
 }
 
