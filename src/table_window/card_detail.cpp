@@ -4,7 +4,8 @@
 #include <QLabel>
 
 #include "platform/card_image.h"
-#include "table_window/placing.h"
+#include "platform/twips.h"
+#include "table_window/table_places.h"
 #include "table_window/table_texts.h"
 
 namespace karvelon {
@@ -17,17 +18,12 @@ const QColor kTextInk(0x2b, 0x21, 0x16);
 
 }  // namespace
 
-CardDetail::CardDetail(const LoadedCards& cards, QWidget* parent) : QWidget(parent), cards_(cards) {
-    setObjectName("cardDetail");
-    const std::array<Place, 2> places{kDetailImage, kDetailLabel};
-    const Place box = bounding_place(places);
-    setGeometry(pixels(box));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    image_ = new CardImage("imgDetails", pixels_in(kDetailImage, box), this);
-    text_ = new QLabel(this);
+CardDetail::CardDetail(const LoadedCards& cards, QWidget* table)
+    : cards_(cards),
+      image_(new CardImage("imgDetails", pixels(kDetailImage), table)),
+      text_(new QLabel(table)) {
     text_->setObjectName("lblDetail");
-    text_->setGeometry(pixels_in(kDetailLabel, box));
+    text_->setGeometry(pixels(kDetailLabel));
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text_->setWordWrap(true);
     text_->setTextFormat(Qt::PlainText);

@@ -1,24 +1,23 @@
 // The card detail: the large picture of the card hovered last and its description, or the
-// stages of the board hovered last. It only shows; the pointer passes through it to what lies
-// below.
+// stages of the board hovered last. Its two controls stand on the table itself, among the
+// others, where their places put them.
 #pragma once
 
-#include <QWidget>
 #include <string>
 
 #include "platform/pictures.h"
 
 class QLabel;
+class QWidget;
 
 namespace karvelon {
 
 class CardImage;
 
-class CardDetail : public QWidget {
-    Q_OBJECT
-
+class CardDetail {
   public:
-    CardDetail(const LoadedCards& cards, QWidget* parent);
+    // Makes imgDetails and lblDetail on `table`, over the controls made before them.
+    CardDetail(const LoadedCards& cards, QWidget* table);
 
     // imgDetails shows the card's large picture, lblDetail its description.
     void show_card(CardId card);

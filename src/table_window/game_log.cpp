@@ -7,7 +7,8 @@
 #include <QTextLayout>
 
 #include "platform/qt_strings.h"
-#include "table_window/placing.h"
+#include "platform/twips.h"
+#include "table_window/table_places.h"
 
 namespace karvelon {
 

@@ -13,12 +13,12 @@
 #include "platform/card_image.h"
 #include "platform/fonts.h"
 #include "platform/qt_strings.h"
+#include "platform/twips.h"
 #include "table_window/card_detail.h"
 #include "table_window/game_log.h"
 #include "table_window/key_preview.h"
 #include "table_window/link_label.h"
 #include "table_window/pack_strip.h"
-#include "table_window/placing.h"
 #include "table_window/plain_label.h"
 #include "table_window/player_panel.h"
 #include "table_window/table_texts.h"
@@ -34,10 +34,8 @@ QString shown_text(std::string_view text) {
     return QString::fromStdString(with_line_breaks(text));
 }
 
-QLabel* make_label(const char* name, Place place, QWidget* parent) {
-    auto* label = new PlainLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(pixels(place));
+QLabel* make_slab_label(const char* name, Place place, QWidget* parent) {
+    QLabel* label = make_label(name, place, parent);
     label->setFont(slab_font(12, true));
     return label;
 }
@@ -101,7 +99,7 @@ void GameWindow::build_controls() {
         });
     });
 
-    detail_ = new CardDetail(cards_, table_);
+    detail_ = std::make_unique<CardDetail>(cards_, table_);
     for (int p = 0; p < kPanels; ++p) {
         auto* panel = new PlayerPanel(p, cards_.pictures, table_);
         connect(panel, &PlayerPanel::card_mouse_moved, this, &GameWindow::imgMouseMove);
@@ -114,8 +112,8 @@ void GameWindow::build_controls() {
     connect(strip_, &PackStrip::card_mouse_moved, this, &GameWindow::imgMouseMove);
     log_ = new GameLog(table_);
 
-    age_ = make_label("lblAge", kAgeLabel, table_);
-    discard_ = make_label("lblDiscard", kDiscardLabel, table_);
+    age_ = make_slab_label("lblAge", kAgeLabel, table_);
+    discard_ = make_slab_label("lblDiscard", kDiscardLabel, table_);
     connect(make_button("cmdPrev", "<<", kPrevButton, table_), &QPushButton::clicked, this,
             [this] { guarded([this] { game_.cmdPrev_click(); }); });
     connect(make_button("cmdNext", ">>", kNextButton, table_), &QPushButton::clicked, this,

@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "game/game.h"
@@ -118,7 +119,7 @@ class GameWindow : public QMainWindow, private Table {
     QWidget* table_;
     PackStrip* strip_;
     std::array<PlayerPanel*, kPanels> panels_{};
-    CardDetail* detail_;
+    std::unique_ptr<CardDetail> detail_;
     GameLog* log_;
     QLabel* age_;
     QLabel* discard_;

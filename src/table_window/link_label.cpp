@@ -5,8 +5,8 @@
 
 #include "platform/fonts.h"
 #include "platform/qt_strings.h"
+#include "platform/twips.h"
 #include "platform/web_links.h"
-#include "table_window/placing.h"
 
 namespace karvelon {
 

@@ -81,20 +81,6 @@ inline constexpr Place kDetailLabel{3480, 600, 7095, 2295};
 inline constexpr Place kLog{12720, 840, 2055, 3255};
 inline constexpr Place kDiscardLabel{12720, 480, 2055, 255};
 
-// The smallest place that holds all of them.
-constexpr Place bounding_place(std::span<const Place> places) {
-    Place box = places.front();
-    int right = box.left + box.width;
-    int bottom = box.top + box.height;
-    for (const Place& p : places) {
-        box.left = p.left < box.left ? p.left : box.left;
-        box.top = p.top < box.top ? p.top : box.top;
-        right = p.left + p.width > right ? p.left + p.width : right;
-        bottom = p.top + p.height > bottom ? p.top + p.height : bottom;
-    }
-    return {box.left, box.top, right - box.left, bottom - box.top};
-}
-
 // Slot numbers of the built cards `row` (a player's picks in their stored order) in panel p,
 // entry by entry: by age, each age in its column from the bottom, or, in the "Color" layout, in
 // the row's order seven high, column after column. A card past the room of its layout gets -1 and

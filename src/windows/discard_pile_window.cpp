@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "platform/qt_strings.h"
 #include "platform/twips.h"
 
 namespace karvelon {
@@ -76,7 +77,7 @@ DiscardPileWindow::DiscardPileWindow(const CardPictures& pictures, QWidget* pare
 void DiscardPileWindow::layout_images(int count) {
     for (int i = 0; i < count; ++i) {
         if (i == static_cast<int>(img_array_.size())) {
-            auto* slot = new CardImage(QString("imgArray(%1)").arg(i), pile_slot_rect(i), cards_);
+            auto* slot = new CardImage(indexed("imgArray", i), pile_slot_rect(i), cards_);
             connect(slot, &CardImage::clicked, this, [this, i] { on_click(i); });
             connect(slot, &CardImage::mouse_moved, this, &DiscardPileWindow::card_hovered);
             img_array_.push_back(slot);
