@@ -28,7 +28,8 @@ CardDetail::CardDetail(const LoadedCards& cards, QWidget* table)
     text_->setWordWrap(true);
     text_->setTextFormat(Qt::PlainText);
     text_->setMargin(kTextMargin);
-    // Dark on a card-coloured ground, over the board picture that lies below it.
+    // Dark on a card-coloured ground, over the board picture that lies below it. Shown, it takes
+    // the pointer from the board too, so that moving up to read a card's detail keeps it.
     QPalette colours = text_->palette();
     colours.setColor(QPalette::Window, kTextGround);
     colours.setColor(QPalette::WindowText, kTextInk);

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
+#include <QWindow>
 
 #include "platform/twips.h"
 #include "table_fixture.h"
@@ -77,6 +79,33 @@ TEST(CardDetail, HoveringTheBoardListsTheStagesOfTheBoardChosen) {
               "Stage 1 Descr: Add 1 Shield to you total in each conflict resolution.\n VPs: 3 "
               "Coins: 3\n Costs:Stone x 3\nStage 2 Descr: Add 1 Shield to you total in each "
               "conflict resolution.\n VPs: 4 Coins: 4\n Costs:Ore x 4\n");
+}
+
+TEST(CardDetail, TheDescriptionShownOverTheBoardKeepsThePointerFromIt) {
+    TestTable t(3);
+    QWindow* window = t.window().windowHandle();
+    // Moves the pointer through the window to (x, y) twips of the table, as the mouse does.
+    const auto point_at = [&](int x, int y) {
+        QTest::mouseMove(window,
+                         t.window().table()->mapTo(&t.window(), QPoint(twips(x), twips(y))));
+    };
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "lblDetail shown" : "lblDetail hidden");
+        t.settings.given.detail = shown ? "Yes" : "No";
+        t.find<QAction>("mnuNew")->trigger();
+        const auto* detail = t.find<QLabel>("lblDetail");
+        ASSERT_EQ(detail->isHidden(), !shown);
+        point_at(100, 100);
+        move_over(t.draft(0), 100, 100);
+        ASSERT_TRUE(detail->text().startsWith(
+            QString::fromStdString(t.game().catalogue().card_name[t.draft(0)->tag()])));
+
+        // Up from the card to read its detail, over the board where the label lies on it.
+        point_at(5000, 2700);
+        point_at(5000, 1500);
+        EXPECT_EQ(detail->text().startsWith("Stage 1 Descr: "), !shown)
+            << detail->text().toStdString();
+    }
 }
 
 }  // namespace
