@@ -44,15 +44,24 @@ void CardDetail::set_text(const std::string& text) {
 }
 
 void CardDetail::show_card(CardId card) {
+    const Described shown{false, card};
+    if (described_ == shown) {
+        return;  // the picture shows it too
+    }
     if (image_->tag() != card) {
         image_->set_picture(card, cards_.pictures.card_big_picture(card, image_->device_size(),
                                                                    image_->devicePixelRatioF()));
     }
     set_text(card_detail(cards_.catalogue, card));
+    described_ = shown;
 }
 
 void CardDetail::show_wonder(WonderId wonder) {
-    set_text(wonder_detail(cards_.catalogue, wonder));
+    const Described shown{true, wonder};
+    if (described_ != shown) {
+        set_text(wonder_detail(cards_.catalogue, wonder));
+        described_ = shown;
+    }
 }
 
 void CardDetail::set_detail_visible(bool visible) {

@@ -3,6 +3,7 @@
 // others, where their places put them.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/pictures.h"
@@ -33,6 +34,13 @@ class CardDetail {
     const LoadedCards& cards_;
     CardImage* image_;
     QLabel* text_;
+    // What the text describes, so that a pointer moving over it again costs nothing.
+    struct Described {
+        bool board;
+        int id;
+        bool operator==(const Described&) const = default;
+    };
+    std::optional<Described> described_;
 };
 
 }  // namespace karvelon

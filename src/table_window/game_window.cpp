@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <optional>
 
 #include "platform/card_image.h"
 #include "platform/fonts.h"
@@ -81,7 +82,7 @@ void GameWindow::build_controls() {
     // Made from the bottom up: each control covers those made before it where places overlap.
     wonder_image_ = new CardImage("imgWonder", pixels(kWonderImage), table_);
     connect(wonder_image_, &CardImage::mouse_moved, this, [this] {
-        guarded([this] {
+        guarded_display([this] {
             if (wonder_image_->tag() != CardImage::kNoTag) {
                 detail_->show_wonder(static_cast<WonderId>(wonder_image_->tag()));
             }
@@ -164,7 +165,7 @@ void GameWindow::imgMouseMove(int card, double x, double y, double width, double
     if (!inside_control(x, y, width, height) || card < 0 || card >= kNumCatalogued) {
         return;
     }
-    guarded([this, card] { detail_->show_card(static_cast<CardId>(card)); });
+    guarded_display([this, card] { detail_->show_card(static_cast<CardId>(card)); });
 }
 
 void GameWindow::take_free_build(int position) {
@@ -324,27 +325,61 @@ GameWindow::Screen GameWindow::screen() const {
                   detail_->detail_visible()};
 }
 
+namespace {
+
+// What went wrong in `call`, if anything did.
 template <typename Call>
-void GameWindow::guarded(Call&& call) {
+std::optional<QString> fault_of(Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& fault) {
+        return QString::fromUtf8(fault.what());
+    } catch (...) {
+        return QString("an unknown fault");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool GameWindow::begin_event() {
     // One event at a time: what arrives while one runs (in a modal box's loop) is dropped, and
     // nothing runs once the program is ending.
     if (in_event_ || ending_) {
-        return;
+        return false;
     }
     in_event_ = true;
+    return true;
+}
+
+template <typename Call>
+void GameWindow::guarded(Call&& call) {
+    if (!begin_event()) {
+        return;
+    }
     const Game::Snapshot before = game_.snapshot();
     const Screen shown = screen();
     log_->checkpoint();
-    try {
+    const std::optional<QString> fault = fault_of([&] {
         call();
         if (!ending_) {
             strip_->keep_lists_in_step(game_);
         }
         log_->flush();
-    } catch (const std::exception& fault) {
-        recover(before, shown, QString::fromUtf8(fault.what()));
-    } catch (...) {
-        recover(before, shown, "an unknown fault");
+    });
+    if (fault) {
+        recover(before, shown, *fault);
+    }
+    in_event_ = false;
+}
+
+template <typename Call>
+void GameWindow::guarded_display(Call&& call) {
+    if (!begin_event()) {
+        return;
+    }
+    if (const std::optional<QString> fault = fault_of(call)) {
+        report_fault(*fault);
     }
     in_event_ = false;
 }
@@ -372,6 +407,10 @@ void GameWindow::recover(const Game::Snapshot& game, const Screen& screen, const
     } catch (...) {
         // The game is back as it was; the message below tells of the fault that counts.
     }
+    report_fault(what);
+}
+
+void GameWindow::report_fault(const QString& what) {
     boxes_->show_message(
         this, "That could not be done: " + what + ". The game is back as it was before.");
 }

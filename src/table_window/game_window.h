@@ -100,11 +100,18 @@ class GameWindow : public QMainWindow, private Table {
         bool detail_visible;
     };
     Screen screen() const;
+    // Whether an event may run now; if so, it is the one running until it ends.
+    bool begin_event();
     // Runs one event's call of the game. Should it throw, the game and the screen go back to
     // where they stood when the event began and one message says what failed.
     template <typename Call>
     void guarded(Call&& call);
     void recover(const Game::Snapshot& game, const Screen& screen, const QString& what);
+    // The guard of a handler that only shows (a hover): it changes no game state, so nothing is
+    // taken to put back, and a fault gives the one message all the same.
+    template <typename Call>
+    void guarded_display(Call&& call);
+    void report_fault(const QString& what);
 
     const LoadedCards& cards_;
     DefaultSettings default_settings_;

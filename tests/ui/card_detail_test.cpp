@@ -79,6 +79,16 @@ TEST(CardDetail, HoveringTheBoardListsTheStagesOfTheBoardChosen) {
               "Stage 1 Descr: Add 1 Shield to you total in each conflict resolution.\n VPs: 3 "
               "Coins: 3\n Costs:Stone x 3\nStage 2 Descr: Add 1 Shield to you total in each "
               "conflict resolution.\n VPs: 4 Coins: 4\n Costs:Ore x 4\n");
+    const QString rhodes = detail->text();
+
+    // Back and forth between a card and the board: each time the detail of what is hovered.
+    for (int i = 0; i < 2; ++i) {
+        move_over(t.draft(0), 100, 100);
+        EXPECT_TRUE(detail->text().startsWith(QString::fromStdString(
+            t.game().catalogue().card_name[static_cast<std::size_t>(t.draft(0)->tag())])));
+        move_over(t.find<CardImage>("imgWonder"), 7000, 3000);
+        EXPECT_EQ(detail->text(), rhodes);
+    }
 }
 
 TEST(CardDetail, TheDescriptionShownOverTheBoardKeepsThePointerFromIt) {
