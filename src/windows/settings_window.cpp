@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 
+#include "platform/fonts.h"
 #include "platform/qt_strings.h"
 #include "platform/twips.h"
 
@@ -44,15 +45,9 @@ SettingsWindow::SettingsWindow(const QString& folder, MessageBoxes& boxes, QWidg
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    // The faces the window was drawn for, then ones of like width that Debian has, so that
-    // every text fits its control.
-    QFont font;
-    font.setFamilies({"MS Sans Serif", "DejaVu Sans Condensed"});
-    font.setPointSizeF(8.25);
-    setFont(font);
-    QFont label_font;
-    label_font.setFamilies({"Rockwell", "DejaVu Serif Condensed"});
-    label_font.setPointSize(12);
+    // The main window's faces, so that one font name is one face everywhere.
+    setFont(sans_font(8.25));
+    const QFont label_font = slab_font(12, false);
     for (std::size_t i = 0; i < kSettingsLists.size(); ++i) {
         const SettingsList& list = kSettingsLists[i];
         auto* label = new QLabel(text_of(list.label), this);

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "built_program.h"
+#include "platform/fonts.h"
 #include "platform/twips.h"
 #include "table_fixture.h"
 #include "table_window/other_windows.h"
@@ -122,10 +123,12 @@ TEST_F(SettingsWindowTest, FirstReadLoadsItHiddenWithEachControlAtItsPlaceWithIt
         EXPECT_EQ(control->geometry(), c.place) << c.name;
         if (const auto* label = qobject_cast<const QLabel*>(control)) {
             EXPECT_EQ(label->text(), c.text) << c.name;
-            EXPECT_EQ(label->font().family(), "Rockwell") << c.name;
-            EXPECT_EQ(label->font().pointSize(), 12) << c.name;
+            // The main window's faces, each text on one line within its control.
+            EXPECT_EQ(label->font(), slab_font(12, false)) << c.name;
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(c.text), label->width()) << c.name;
         } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
             EXPECT_EQ(button->text(), c.text) << c.name;
+            EXPECT_EQ(button->font(), sans_font(8.25)) << c.name;
         } else {
             const auto* combo = qobject_cast<const QComboBox*>(control);
             ASSERT_NE(combo, nullptr) << c.name;
