@@ -58,8 +58,6 @@ DiscardPileWindow::DiscardPileWindow(const CardPictures& pictures, QWidget* pare
     setObjectName("showArray");
     setWindowTitle("Discard Pile");
     setFixedSize(twips(kClientWidth), twips(kClientHeight));
-    // Closing the main window ends the program even while this one is open.
-    setAttribute(Qt::WA_QuitOnClose, false);
 
     // A pile longer than the window shows scrolls inside it; the window keeps its size.
     area_->setObjectName("cardArea");

@@ -42,8 +42,6 @@ SettingsWindow::SettingsWindow(const QString& folder, MessageBoxes& boxes, QWidg
     setObjectName("Settings");
     setWindowTitle("Settings");
     setFixedSize(twips(kClientWidth), twips(kClientHeight));
-    // Closing the main window ends the program even while this one is open.
-    setAttribute(Qt::WA_QuitOnClose, false);
 
     // The main window's faces, so that one font name is one face everywhere.
     setFont(sans_font(8.25));
