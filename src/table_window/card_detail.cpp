@@ -45,8 +45,9 @@ void CardDetail::set_text(const std::string& text) {
 
 void CardDetail::show_card(CardId card) {
     const Described shown{false, card};
+    // Described already, and shown in the picture with it.
     if (described_ == shown) {
-        return;  // the picture shows it too
+        return;
     }
     if (image_->tag() != card) {
         image_->set_picture(card, cards_.pictures.card_big_picture(card, image_->device_size(),
