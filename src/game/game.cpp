@@ -1,4 +1,4 @@
-// Start-up, a new game with its boards, the game log and the redraws.
+// Start-up, a new game with its boards, the game log, the redraws and the turning of the table.
 #include "game/game.h"
 
 #include <cmath>
@@ -144,6 +144,23 @@ void Game::refresh_screen() {
 
 void Game::show_packs() {
     table_.show_packs();
+}
+
+void Game::cmdNext_click() {
+    if (s_.num_players < 1) {
+        return;  // no game yet: a start-up that failed was put back
+    }
+    s_.middle_player = static_cast<std::int16_t>((s_.middle_player + 1) % s_.num_players);
+    refresh_screen();
+}
+
+void Game::cmdPrev_click() {
+    if (s_.num_players < 1) {
+        return;
+    }
+    s_.middle_player =
+        static_cast<std::int16_t>((s_.num_players + s_.middle_player - 1) % s_.num_players);
+    refresh_screen();
 }
 
 }  // namespace karvelon

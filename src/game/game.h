@@ -22,6 +22,8 @@ using ImageRow = std::array<std::int16_t, kImageCapacity>;
 
 inline constexpr std::string_view kSaveFile = "save.txt";
 inline constexpr std::string_view kPreviousSaveFile = "save0.txt";
+// The discard-pile window's caption while it waits for the human's free build.
+inline constexpr std::string_view kFreeBuildCaption = "Choose a card to build for free";
 
 class Game {
   public:
@@ -117,6 +119,9 @@ class Game {
     // The redraws: the rules' own part of them, then the screen's.
     void refresh_screen();
     void show_packs();
+    // The buttons that turn the table by one player: the next or the previous one in the middle.
+    void cmdNext_click();
+    void cmdPrev_click();
 
   private:
     // A log line joined from its parts; nothing is even joined during a computer's trial.

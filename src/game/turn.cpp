@@ -11,8 +11,6 @@ namespace karvelon {
 
 namespace {
 
-constexpr std::string_view kFreeBuildCaption = "Choose a card to build for free";
-
 #ifdef NDEBUG
 struct SoundAfterTurn {
     explicit SoundAfterTurn(const Game&) {}

@@ -1,7 +1,9 @@
-// Twips, the unit the table's places and sizes are given in, and their conversion to pixels.
+// Twips, the unit the windows' places and sizes are given in, and their conversion to pixels.
 #pragma once
 
 #include <QRect>
+
+#include "platform/place.h"
 
 namespace karvelon {
 
@@ -17,6 +19,10 @@ constexpr int twips(int length) {
 // A control's place, given as left, top, width and height in twips.
 constexpr QRect twips_rect(int left, int top, int width, int height) {
     return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+constexpr QRect pixels(Place place) {
+    return twips_rect(place.left, place.top, place.width, place.height);
 }
 
 }  // namespace karvelon

@@ -3,8 +3,9 @@
 
 #include <QLabel>
 
-#include "table_window/card_image.h"
-#include "table_window/placing.h"
+#include "platform/card_image.h"
+#include "platform/twips.h"
+#include "table_window/table_places.h"
 #include "table_window/table_texts.h"
 
 namespace karvelon {
@@ -17,22 +18,18 @@ const QColor kTextInk(0x2b, 0x21, 0x16);
 
 }  // namespace
 
-CardDetail::CardDetail(const LoadedCards& cards, QWidget* parent) : QWidget(parent), cards_(cards) {
-    setObjectName("cardDetail");
-    const std::array<Place, 2> places{kDetailImage, kDetailLabel};
-    const Place box = bounding_place(places);
-    setGeometry(pixels(box));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    image_ = new CardImage("imgDetails", pixels_in(kDetailImage, box), this);
-    text_ = new QLabel(this);
+CardDetail::CardDetail(const LoadedCards& cards, QWidget* table)
+    : cards_(cards),
+      image_(new CardImage("imgDetails", pixels(kDetailImage), table)),
+      text_(new QLabel(table)) {
     text_->setObjectName("lblDetail");
-    text_->setGeometry(pixels_in(kDetailLabel, box));
+    text_->setGeometry(pixels(kDetailLabel));
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text_->setWordWrap(true);
     text_->setTextFormat(Qt::PlainText);
     text_->setMargin(kTextMargin);
-    // Dark on a card-coloured ground, over the board picture that lies below it.
+    // Dark on a card-coloured ground, over the board picture that lies below it. Shown, it takes
+    // the pointer from the board too, so that moving up to read a card's detail keeps it.
     QPalette colours = text_->palette();
     colours.setColor(QPalette::Window, kTextGround);
     colours.setColor(QPalette::WindowText, kTextInk);
@@ -47,15 +44,25 @@ void CardDetail::set_text(const std::string& text) {
 }
 
 void CardDetail::show_card(CardId card) {
+    const Described shown{false, card};
+    // Described already, and shown in the picture with it.
+    if (described_ == shown) {
+        return;
+    }
     if (image_->tag() != card) {
         image_->set_picture(card, cards_.pictures.card_big_picture(card, image_->device_size(),
                                                                    image_->devicePixelRatioF()));
     }
     set_text(card_detail(cards_.catalogue, card));
+    described_ = shown;
 }
 
 void CardDetail::show_wonder(WonderId wonder) {
-    set_text(wonder_detail(cards_.catalogue, wonder));
+    const Described shown{true, wonder};
+    if (described_ != shown) {
+        set_text(wonder_detail(cards_.catalogue, wonder));
+        described_ = shown;
+    }
 }
 
 void CardDetail::set_detail_visible(bool visible) {

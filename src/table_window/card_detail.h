@@ -1,24 +1,24 @@
 // The card detail: the large picture of the card hovered last and its description, or the
-// stages of the board hovered last. It only shows; the pointer passes through it to what lies
-// below.
+// stages of the board hovered last. Its two controls stand on the table itself, among the
+// others, where their places put them.
 #pragma once
 
-#include <QWidget>
+#include <optional>
 #include <string>
 
 #include "platform/pictures.h"
 
 class QLabel;
+class QWidget;
 
 namespace karvelon {
 
 class CardImage;
 
-class CardDetail : public QWidget {
-    Q_OBJECT
-
+class CardDetail {
   public:
-    CardDetail(const LoadedCards& cards, QWidget* parent);
+    // Makes imgDetails and lblDetail on `table`, over the controls made before them.
+    CardDetail(const LoadedCards& cards, QWidget* table);
 
     // imgDetails shows the card's large picture, lblDetail its description.
     void show_card(CardId card);
@@ -34,6 +34,13 @@ class CardDetail : public QWidget {
     const LoadedCards& cards_;
     CardImage* image_;
     QLabel* text_;
+    // What the text describes, so that a pointer moving over it again costs nothing.
+    struct Described {
+        bool board;
+        int id;
+        bool operator==(const Described&) const = default;
+    };
+    std::optional<Described> described_;
 };
 
 }  // namespace karvelon

@@ -1,45 +1,5 @@
-// An image control: a picture drawn over the whole control, a tag that says which card or board
-// it shows (-1 for none), a click and the mouse moving over it.
+// The image control moved to platform/card_image.h, as both windows show cards in it; this
+// stands for the click benchmark, which still includes it here.
 #pragma once
 
-#include <QPixmap>
-#include <QWidget>
-
-namespace karvelon {
-
-class CardImage : public QWidget {
-    Q_OBJECT
-
-  public:
-    static constexpr int kNoTag = -1;
-
-    CardImage(const QString& name, QRect geometry, QWidget* parent);
-
-    int tag() const { return tag_; }
-    const QPixmap& picture() const { return picture_; }
-    // The size a picture for it is asked for: its size in device pixels.
-    QSize device_size() const;
-    // Shows `picture` and takes `tag`; the picture comes at device_size() with the control's
-    // device pixel ratio.
-    void set_picture(int tag, QPixmap picture);
-
-  signals:
-    void clicked();
-    // The pointer at (x, y) twips inside the control, or beyond it while a button holds it.
-    void mouse_moved(double x, double y);
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-  private:
-    int tag_ = kNoTag;
-    QPixmap picture_;
-    // A click is a press and its release; the second press of a double click is no click.
-    bool pressed_ = false;
-};
-
-}  // namespace karvelon
+#include "platform/card_image.h"

@@ -6,7 +6,9 @@
 #include <QTextCursor>
 #include <QTextLayout>
 
-#include "table_window/placing.h"
+#include "platform/qt_strings.h"
+#include "platform/twips.h"
+#include "table_window/table_places.h"
 
 namespace karvelon {
 
@@ -21,7 +23,7 @@ GameLog::GameLog(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void GameLog::add_line(std::string_view line) {
-    pending_ << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    pending_ << text_of(line);
     if (pending_.size() == 1) {
         // Shown at the latest once the events waiting now are handled.
         QMetaObject::invokeMethod(this, &GameLog::flush, Qt::QueuedConnection);

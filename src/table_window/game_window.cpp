@@ -9,15 +9,17 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <optional>
 
+#include "platform/card_image.h"
 #include "platform/fonts.h"
+#include "platform/qt_strings.h"
+#include "platform/twips.h"
 #include "table_window/card_detail.h"
-#include "table_window/card_image.h"
 #include "table_window/game_log.h"
 #include "table_window/key_preview.h"
 #include "table_window/link_label.h"
 #include "table_window/pack_strip.h"
-#include "table_window/placing.h"
 #include "table_window/plain_label.h"
 #include "table_window/player_panel.h"
 #include "table_window/table_texts.h"
@@ -29,18 +31,12 @@ namespace {
 const QColor kFelt(0x1d, 0x5e, 0x3a);
 const QColor kChalk(0xf4, 0xee, 0xd8);
 
-QString text_of(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString shown_text(std::string_view text) {
     return QString::fromStdString(with_line_breaks(text));
 }
 
-QLabel* make_label(const char* name, Place place, QWidget* parent) {
-    auto* label = new PlainLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(pixels(place));
+QLabel* make_slab_label(const char* name, Place place, QWidget* parent) {
+    QLabel* label = make_label(name, place, parent);
     label->setFont(slab_font(12, true));
     return label;
 }
@@ -86,7 +82,7 @@ void GameWindow::build_controls() {
     // Made from the bottom up: each control covers those made before it where places overlap.
     wonder_image_ = new CardImage("imgWonder", pixels(kWonderImage), table_);
     connect(wonder_image_, &CardImage::mouse_moved, this, [this] {
-        guarded([this] {
+        guarded_display([this] {
             if (wonder_image_->tag() != CardImage::kNoTag) {
                 detail_->show_wonder(static_cast<WonderId>(wonder_image_->tag()));
             }
@@ -104,25 +100,25 @@ void GameWindow::build_controls() {
         });
     });
 
-    detail_ = new CardDetail(cards_, table_);
+    detail_ = std::make_unique<CardDetail>(cards_, table_);
     for (int p = 0; p < kPanels; ++p) {
         auto* panel = new PlayerPanel(p, cards_.pictures, table_);
-        connect(panel, &PlayerPanel::card_mouse_moved, this, &GameWindow::image_mouse_move);
+        connect(panel, &PlayerPanel::card_mouse_moved, this, &GameWindow::imgMouseMove);
         panels_[static_cast<std::size_t>(p)] = panel;
     }
     // The strip stands over the top rows of the panels' columns.
     strip_ = new PackStrip(cards_.pictures, table_);
     connect(strip_, &PackStrip::card_clicked, this,
             [this](int slot) { guarded([this, slot] { game_.imgDraft_click(slot); }); });
-    connect(strip_, &PackStrip::card_mouse_moved, this, &GameWindow::image_mouse_move);
+    connect(strip_, &PackStrip::card_mouse_moved, this, &GameWindow::imgMouseMove);
     log_ = new GameLog(table_);
 
-    age_ = make_label("lblAge", kAgeLabel, table_);
-    discard_ = make_label("lblDiscard", kDiscardLabel, table_);
+    age_ = make_slab_label("lblAge", kAgeLabel, table_);
+    discard_ = make_slab_label("lblDiscard", kDiscardLabel, table_);
     connect(make_button("cmdPrev", "<<", kPrevButton, table_), &QPushButton::clicked, this,
-            [this] { turn_table(-1); });
+            [this] { guarded([this] { game_.cmdPrev_click(); }); });
     connect(make_button("cmdNext", ">>", kNextButton, table_), &QPushButton::clicked, this,
-            [this] { turn_table(1); });
+            [this] { guarded([this] { game_.cmdNext_click(); }); });
     for (const Link& link : kLinks) {
         new LinkLabel(link, table_);
     }
@@ -146,7 +142,7 @@ void GameWindow::set_settings_source(SettingsSource* source) {
 }
 
 void GameWindow::set_discard_pile(DiscardPileView* pile) {
-    pile_ = pile != nullptr ? pile : &recorded_pile_;
+    pile_ = pile != nullptr ? pile : &no_pile_;
 }
 
 void GameWindow::set_message_boxes(MessageBoxes* boxes) {
@@ -165,11 +161,11 @@ void GameWindow::mnuNew_click() {
     guarded([this] { game_.new_game(); });
 }
 
-void GameWindow::imgMouseMove(CardId card) {
-    if (card < 0 || card >= kNumCatalogued) {
+void GameWindow::imgMouseMove(int card, double x, double y, double width, double height) {
+    if (!inside_control(x, y, width, height) || card < 0 || card >= kNumCatalogued) {
         return;
     }
-    guarded([this, card] { detail_->show_card(card); });
+    guarded_display([this, card] { detail_->show_card(static_cast<CardId>(card)); });
 }
 
 void GameWindow::take_free_build(int position) {
@@ -183,26 +179,6 @@ void GameWindow::give_up_free_build() {
 void GameWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     end_now();
-}
-
-void GameWindow::image_mouse_move(const CardImage* image, double x, double y) {
-    const double width = image->width() * kTwipsPerPixel;
-    const double height = image->height() * kTwipsPerPixel;
-    if (inside_control(x, y, width, height)) {
-        imgMouseMove(static_cast<CardId>(image->tag()));
-    }
-}
-
-void GameWindow::turn_table(int step) {
-    guarded([this, step] {
-        GameState& s = game_.state();
-        if (s.num_players < 1) {
-            return;
-        }
-        s.middle_player =
-            static_cast<std::int16_t>((s.num_players + s.middle_player + step) % s.num_players);
-        game_.refresh_screen();
-    });
 }
 
 void GameWindow::key_down(int key) {
@@ -327,14 +303,10 @@ bool GameWindow::ask_yes_no(std::string_view text) {
 }
 
 void GameWindow::open_discard_pile(std::string_view caption) {
-    pile_open_ = true;
-    pile_caption_ = caption;
     pile_->open(caption);
 }
 
 void GameWindow::hide_discard_pile() {
-    pile_open_ = false;
-    pile_caption_.clear();
     pile_->hide();
 }
 
@@ -349,36 +321,65 @@ GameWindow::Screen GameWindow::screen() const {
     for (int i = 0; i < wonder_list_->count(); ++i) {
         lines << wonder_list_->itemText(i);
     }
-    return Screen{discard_->text(),
-                  lines,
-                  wonder_list_->currentIndex(),
-                  wonder_image_->tag(),
-                  detail_->detail_visible(),
-                  pile_open_,
-                  pile_caption_};
+    return Screen{discard_->text(), lines, wonder_list_->currentIndex(), wonder_image_->tag(),
+                  detail_->detail_visible()};
+}
+
+namespace {
+
+// What went wrong in `call`, if anything did.
+template <typename Call>
+std::optional<QString> fault_of(Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& fault) {
+        return QString::fromUtf8(fault.what());
+    } catch (...) {
+        return QString("an unknown fault");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool GameWindow::begin_event() {
+    // One event at a time: what arrives while one runs (in a modal box's loop) is dropped, and
+    // nothing runs once the program is ending.
+    if (in_event_ || ending_) {
+        return false;
+    }
+    in_event_ = true;
+    return true;
 }
 
 template <typename Call>
 void GameWindow::guarded(Call&& call) {
-    // One event at a time: what arrives while one runs (in a modal box's loop) is dropped, and
-    // nothing runs once the program is ending.
-    if (in_event_ || ending_) {
+    if (!begin_event()) {
         return;
     }
-    in_event_ = true;
     const Game::Snapshot before = game_.snapshot();
     const Screen shown = screen();
     log_->checkpoint();
-    try {
+    const std::optional<QString> fault = fault_of([&] {
         call();
         if (!ending_) {
             strip_->keep_lists_in_step(game_);
         }
         log_->flush();
-    } catch (const std::exception& fault) {
-        recover(before, shown, QString::fromUtf8(fault.what()));
-    } catch (...) {
-        recover(before, shown, "an unknown fault");
+    });
+    if (fault) {
+        recover(before, shown, *fault);
+    }
+    in_event_ = false;
+}
+
+template <typename Call>
+void GameWindow::guarded_display(Call&& call) {
+    if (!begin_event()) {
+        return;
+    }
+    if (const std::optional<QString> fault = fault_of(call)) {
+        report_fault(*fault);
     }
     in_event_ = false;
 }
@@ -397,14 +398,19 @@ void GameWindow::recover(const Game::Snapshot& game, const Screen& screen, const
             show_wonder(static_cast<WonderId>(screen.wonder_shown));
         }
         detail_->set_detail_visible(screen.detail_visible);
-        if (screen.pile_open && !pile_open_) {
-            open_discard_pile(screen.pile_caption);
-        } else if (!screen.pile_open && pile_open_) {
-            hide_discard_pile();
+        // The pile is open exactly while the free build waits, whatever the event did to it.
+        if (game_.state().phase == kPhaseFreeBuild) {
+            pile_->open(kFreeBuildCaption);
+        } else {
+            pile_->hide();
         }
     } catch (...) {
         // The game is back as it was; the message below tells of the fault that counts.
     }
+    report_fault(what);
+}
+
+void GameWindow::report_fault(const QString& what) {
     boxes_->show_message(
         this, "That could not be done: " + what + ". The game is back as it was before.");
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "game/game.h"
@@ -37,7 +38,7 @@ class GameWindow : public QMainWindow, private Table {
     ~GameWindow() override;
 
     // The other windows plug in here; they must outlive the window. Null puts back the
-    // stand-in: the default settings, a discard pile that only records its caption.
+    // stand-ins: the default settings, and no discard pile.
     void set_settings_source(SettingsSource* source);
     void set_discard_pile(DiscardPileView* pile);
     void set_message_boxes(MessageBoxes* boxes);
@@ -54,8 +55,9 @@ class GameWindow : public QMainWindow, private Table {
 
     // For the settings window and the discard-pile window.
     void mnuNew_click();
-    // The detail of a hovered card, as for a card of this window.
-    void imgMouseMove(CardId card);
+    // The pointer over an image showing `card`, as CardImage::mouse_moved gives it: the card's
+    // detail while the pointer is on the image, the right and bottom edges included.
+    void imgMouseMove(int card, double x, double y, double width, double height);
     void take_free_build(int position);
     void give_up_free_build();
 
@@ -86,8 +88,6 @@ class GameWindow : public QMainWindow, private Table {
     void build_controls();
     // The panels, lblAge and the stage counts of cmbWonder, drawn from the game as it stands.
     void draw_panels();
-    void image_mouse_move(const CardImage* image, double x, double y);
-    void turn_table(int step);
     void key_down(int key);
     void end_now();
 
@@ -98,22 +98,27 @@ class GameWindow : public QMainWindow, private Table {
         int wonder_line;
         int wonder_shown;
         bool detail_visible;
-        bool pile_open;
-        std::string pile_caption;
     };
     Screen screen() const;
+    // Whether an event may run now; if so, it is the one running until it ends.
+    bool begin_event();
     // Runs one event's call of the game. Should it throw, the game and the screen go back to
     // where they stood when the event began and one message says what failed.
     template <typename Call>
     void guarded(Call&& call);
     void recover(const Game::Snapshot& game, const Screen& screen, const QString& what);
+    // The guard of a handler that only shows (a hover): it changes no game state, so nothing is
+    // taken to put back, and a fault gives the one message all the same.
+    template <typename Call>
+    void guarded_display(Call&& call);
+    void report_fault(const QString& what);
 
     const LoadedCards& cards_;
     DefaultSettings default_settings_;
-    RecordedDiscardPile recorded_pile_;
+    NoDiscardPile no_pile_;
     MessageBoxes default_boxes_;
     SettingsSource* settings_ = &default_settings_;
-    DiscardPileView* pile_ = &recorded_pile_;
+    DiscardPileView* pile_ = &no_pile_;
     MessageBoxes* boxes_ = &default_boxes_;
     std::function<void()> end_program_;
     Game game_;
@@ -121,7 +126,7 @@ class GameWindow : public QMainWindow, private Table {
     QWidget* table_;
     PackStrip* strip_;
     std::array<PlayerPanel*, kPanels> panels_{};
-    CardDetail* detail_;
+    std::unique_ptr<CardDetail> detail_;
     GameLog* log_;
     QLabel* age_;
     QLabel* discard_;
@@ -130,8 +135,6 @@ class GameWindow : public QMainWindow, private Table {
 
     bool in_event_ = false;
     bool ending_ = false;
-    bool pile_open_ = false;
-    std::string pile_caption_;
 };
 
 }  // namespace karvelon

@@ -4,18 +4,15 @@
 #include <QMouseEvent>
 
 #include "platform/fonts.h"
+#include "platform/qt_strings.h"
+#include "platform/twips.h"
 #include "platform/web_links.h"
-#include "table_window/placing.h"
 
 namespace karvelon {
 
 namespace {
 
 constexpr int kLighter = 160;  // percent
-
-QString text_of(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 // The other two windows plugged into the main window.
 #include "table_window/other_windows.h"
 
+#include "platform/qt_strings.h"
 #include "table_window/game_window.h"
-#include "table_window/table_texts.h"
 
 namespace karvelon {
 
@@ -11,13 +11,8 @@ OtherWindows::OtherWindows(GameWindow& window, const CardPictures& pictures, con
     : window_(window), settings_(folder, boxes, &window), pile_(pictures, &window) {
     connect(&settings_, &SettingsHolder::new_game_requested, &window, &GameWindow::mnuNew_click);
     connect(&pile_, &DiscardPileHolder::card_clicked, &window, &GameWindow::take_free_build);
-    connect(&pile_, &DiscardPileHolder::closed_by_user, &window, &GameWindow::give_up_free_build);
-    connect(&pile_, &DiscardPileHolder::card_hovered, &window,
-            [&window](CardId card, float x, float y, int width, int height) {
-                if (inside_control(x, y, width, height)) {
-                    window.imgMouseMove(card);
-                }
-            });
+    connect(&pile_, &DiscardPileHolder::closed, &window, &GameWindow::give_up_free_build);
+    connect(&pile_, &DiscardPileHolder::card_hovered, &window, &GameWindow::imgMouseMove);
     window.set_settings_source(this);
     window.set_discard_pile(this);
 }
@@ -36,8 +31,7 @@ void OtherWindows::show_window() {
 }
 
 void OtherWindows::open(std::string_view caption) {
-    pile_.load_pictures(window_.game().state().discards,
-                        QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    pile_.load_pictures(window_.game().state().discards, text_of(caption));
 }
 
 void OtherWindows::hide() {

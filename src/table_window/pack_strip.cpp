@@ -4,11 +4,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QRegion>
 
+#include "platform/card_image.h"
 #include "platform/fonts.h"
-#include "table_window/card_image.h"
-#include "table_window/placing.h"
+#include "platform/qt_strings.h"
+#include "platform/twips.h"
 #include "table_window/plain_label.h"
 #include "table_window/table_texts.h"
 
@@ -19,37 +19,12 @@ namespace {
 constexpr std::array<const char*, 3> kBuildOptions{"Build", "Discard for 3 Coins",
                                                    "Build to Wonder"};
 
-Place strip_place() {
-    std::array<Place, 3 * kDraftSlots + 4> places{};
-    for (int i = 0; i < kDraftSlots; ++i) {
-        places[static_cast<std::size_t>(3 * i)] = draft_place(i);
-        places[static_cast<std::size_t>(3 * i + 1)] = cost_label_place(i);
-        places[static_cast<std::size_t>(3 * i + 2)] = cost_list_place(i);
-    }
-    places[3 * kDraftSlots] = kChooseLabel;
-    places[3 * kDraftSlots + 1] = kBuildFrame;
-    places[3 * kDraftSlots + 2] = kWonderCostLabel;
-    places[3 * kDraftSlots + 3] = kWonderCostList;
-    return bounding_place(places);
-}
-
-QString indexed(const char* name, int index) {
-    return QString("%1(%2)").arg(name).arg(index);
-}
-
-QComboBox* make_list(const QString& name, QRect geometry, QWidget* parent) {
+QComboBox* make_list(const QString& name, Place place, QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
-    list->setGeometry(geometry);
+    list->setGeometry(pixels(place));
     list->hide();
     return list;
-}
-
-QLabel* make_label(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
-    auto* label = new PlainLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    return label;
 }
 
 // Fills `list` with `items` unless it holds them already, and selects `chosen` (or item 0).
@@ -68,20 +43,17 @@ void fill_list(QComboBox* list, const QStringList& items, const QString& chosen)
 
 }  // namespace
 
-PackStrip::PackStrip(const CardPictures& pictures, QWidget* parent)
-    : QWidget(parent), pictures_(pictures), solutions_(std::make_unique<Solutions>()) {
+PackStrip::PackStrip(const CardPictures& pictures, QWidget* table)
+    : QObject(table), pictures_(pictures), solutions_(std::make_unique<Solutions>()) {
     setObjectName("packStrip");
-    const Place box = strip_place();
-    setGeometry(pixels(box));
-
     const QFont slab = slab_font(12, true);
-    choose_label_ =
-        make_label("Label1", "Choose a card to use: ", pixels_in(kChooseLabel, box), this);
+    choose_label_ = make_label("Label1", kChooseLabel, table);
+    choose_label_->setText("Choose a card to use: ");
     choose_label_->setFont(slab);
 
-    build_frame_ = new QWidget(this);
+    build_frame_ = new QWidget(table);
     build_frame_->setObjectName("frameBuild");
-    build_frame_->setGeometry(pixels_in(kBuildFrame, box));
+    build_frame_->setGeometry(pixels(kBuildFrame));
     for (int j = 0; j < 3; ++j) {
         auto* option = new QRadioButton(kBuildOptions[static_cast<std::size_t>(j)], build_frame_);
         option->setObjectName(indexed("optBuild", j));
@@ -92,21 +64,18 @@ PackStrip::PackStrip(const CardPictures& pictures, QWidget* parent)
 
     for (int i = 0; i < kDraftSlots; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        draft_[at] = new CardImage(indexed("imgDraft", i), pixels_in(draft_place(i), box), this);
+        draft_[at] = new CardImage(indexed("imgDraft", i), pixels(draft_place(i)), table);
         draft_[at]->hide();
         connect(draft_[at], &CardImage::clicked, this, [this, i] { emit card_clicked(i); });
-        connect(draft_[at], &CardImage::mouse_moved, this,
-                [this, at](double x, double y) { emit card_mouse_moved(draft_[at], x, y); });
-        cost_label_[at] =
-            make_label(indexed("lblCost", i), "", pixels_in(cost_label_place(i), box), this);
+        connect(draft_[at], &CardImage::mouse_moved, this, &PackStrip::card_mouse_moved);
+        cost_label_[at] = make_label(indexed("lblCost", i), cost_label_place(i), table);
         cost_label_[at]->setFont(slab);
         cost_label_[at]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         cost_label_[at]->hide();
-        cost_list_[at] = make_list(indexed("cmbCost", i), pixels_in(cost_list_place(i), box), this);
+        cost_list_[at] = make_list(indexed("cmbCost", i), cost_list_place(i), table);
     }
-    wonder_cost_label_ = make_label("lblWonderCost", "", pixels_in(kWonderCostLabel, box), this);
-    wonder_cost_list_ = make_list("cmbWonderCost", pixels_in(kWonderCostList, box), this);
-    set_mask();
+    wonder_cost_label_ = make_label("lblWonderCost", kWonderCostLabel, table);
+    wonder_cost_list_ = make_list("cmbWonderCost", kWonderCostList, table);
 }
 
 PackStrip::~PackStrip() = default;
@@ -126,8 +95,7 @@ void PackStrip::draw(Game& game) {
         }
         const CardId card = pack[at];
         if (draft_[at]->tag() != card) {
-            draft_[at]->set_picture(card, pictures_.card_picture(card, draft_[at]->device_size(),
-                                                                 draft_[at]->devicePixelRatioF()));
+            draft_[at]->show_card(card, pictures_);
         }
         draft_[at]->show();
         draw_costs(game, i, card, false);
@@ -213,16 +181,6 @@ PackStrip::Rows PackStrip::rows_of(const GameState& state) {
         rows.picks[j] = state.picks[static_cast<std::size_t>(players[j])];
     }
     return rows;
-}
-
-void PackStrip::set_mask() {
-    QRegion places;
-    for (const QObject* child : children()) {
-        if (const auto* widget = qobject_cast<const QWidget*>(child)) {
-            places += widget->geometry();
-        }
-    }
-    setMask(places);
 }
 
 }  // namespace karvelon

@@ -1,8 +1,9 @@
 // The pack strip: the cards of the pack the human holds, what building each would cost, the
-// action for a click and the cost of the next wonder stage.
+// action for a click and the cost of the next wonder stage. Its controls stand on the table
+// itself, among the others, where their places put them.
 #pragma once
 
-#include <QWidget>
+#include <QObject>
 #include <array>
 #include <memory>
 
@@ -13,16 +14,18 @@
 class QComboBox;
 class QLabel;
 class QRadioButton;
+class QWidget;
 
 namespace karvelon {
 
 class CardImage;
 
-class PackStrip : public QWidget {
+class PackStrip : public QObject {
     Q_OBJECT
 
   public:
-    PackStrip(const CardPictures& pictures, QWidget* parent);
+    // Makes the controls on `table`, over those made before them.
+    PackStrip(const CardPictures& pictures, QWidget* table);
     ~PackStrip() override;
 
     // show_packs: the whole strip redrawn from the game, "Build" chosen, every list on item 0.
@@ -38,15 +41,11 @@ class PackStrip : public QWidget {
 
   signals:
     void card_clicked(int slot);
-    void card_mouse_moved(const CardImage* image, double x, double y);
+    void card_mouse_moved(int card, double x, double y, double width, double height);
 
   private:
     // The costs under the card in `slot`, or of the next stage for Table::kWonderPayment.
     void draw_costs(Game& game, int slot, CardId card, bool keep_choice);
-    // The strip takes only its controls' places: clicks and hovers elsewhere in its box reach
-    // the panel cards below it. The places stay as cards come and go, since a new mask would
-    // repaint all that the box covers.
-    void set_mask();
 
     const CardPictures& pictures_;
     std::array<CardImage*, kDraftSlots> draft_{};

@@ -4,7 +4,16 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/twips.h"
+
 namespace karvelon {
+
+PlainLabel* make_label(const QString& name, Place place, QWidget* parent) {
+    auto* label = new PlainLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(pixels(place));
+    return label;
+}
 
 void PlainLabel::paintEvent(QPaintEvent* event) {
     if (laid_out_.text() != text() || laid_out_font_ != font()) {

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QStaticText>
 
+#include "platform/place.h"
+
 namespace karvelon {
 
 class PlainLabel : public QLabel {
@@ -20,5 +22,8 @@ class PlainLabel : public QLabel {
     QStaticText laid_out_;
     QFont laid_out_font_;
 };
+
+// An empty label named `name` at `place` on `parent`.
+PlainLabel* make_label(const QString& name, Place place, QWidget* parent);
 
 }  // namespace karvelon

@@ -3,61 +3,33 @@
 
 #include <QLabel>
 
+#include "platform/card_image.h"
 #include "platform/fonts.h"
-#include "table_window/card_image.h"
-#include "table_window/placing.h"
+#include "platform/qt_strings.h"
+#include "platform/twips.h"
 #include "table_window/plain_label.h"
 #include "table_window/table_texts.h"
 
 namespace karvelon {
 
-namespace {
-
-Place panel_place(int panel) {
-    const int first = kPanelSlots * panel;
-    const std::array<Place, 7> corners{
-        pick_place(first),                    // column 0, bottom row
-        pick_place(first + kPanelSlots - 1),  // column 2, top row
-        name_place(panel),
-        wonder_label_place(panel),
-        score_place(panel),
-        coins_place(panel),
-        military_place(panel),
-    };
-    return bounding_place(corners);
-}
-
-QLabel* make_label(const char* name, int panel, Place place, Place box, QWidget* parent) {
-    auto* label = new PlainLabel(parent);
-    label->setObjectName(QString("%1(%2)").arg(name).arg(panel));
-    label->setGeometry(pixels_in(place, box));
-    return label;
-}
-
-}  // namespace
-
-PlayerPanel::PlayerPanel(int panel, const CardPictures& pictures, QWidget* parent)
-    : QWidget(parent), panel_(panel), pictures_(pictures) {
-    setObjectName(QString("playerPanel(%1)").arg(panel));
-    const Place box = panel_place(panel);
-    setGeometry(pixels(box));
+PlayerPanel::PlayerPanel(int panel, const CardPictures& pictures, QWidget* table)
+    : QObject(table), panel_(panel), pictures_(pictures) {
+    setObjectName(indexed("playerPanel", panel));
     for (int j = 0; j < kPanelSlots; ++j) {
         const int slot = kPanelSlots * panel + j;
-        auto* image = new CardImage(QString("imgPicks(%1)").arg(slot),
-                                    pixels_in(pick_place(slot), box), this);
+        auto* image = new CardImage(indexed("imgPicks", slot), pixels(pick_place(slot)), table);
         image->hide();
-        connect(image, &CardImage::mouse_moved, this,
-                [this, image](double x, double y) { emit card_mouse_moved(image, x, y); });
+        connect(image, &CardImage::mouse_moved, this, &PlayerPanel::card_mouse_moved);
         slots_[static_cast<std::size_t>(j)] = image;
     }
-    name_ = make_label("lblName", panel, name_place(panel), box, this);
+    name_ = make_label(indexed("lblName", panel), name_place(panel), table);
     name_->setFont(slab_font(9.75, true));
     // Drawn over the right part of the name's place, so it keeps to the right of it.
-    wonder_ = make_label("lblWonder", panel, wonder_label_place(panel), box, this);
+    wonder_ = make_label(indexed("lblWonder", panel), wonder_label_place(panel), table);
     wonder_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    score_ = make_label("lblScore", panel, score_place(panel), box, this);
-    coins_ = make_label("lblCoins", panel, coins_place(panel), box, this);
-    military_ = make_label("lblMilitary", panel, military_place(panel), box, this);
+    score_ = make_label(indexed("lblScore", panel), score_place(panel), table);
+    coins_ = make_label(indexed("lblCoins", panel), coins_place(panel), table);
+    military_ = make_label(indexed("lblMilitary", panel), military_place(panel), table);
 }
 
 void PlayerPanel::draw(Game& game, int player, bool color_layout) {
@@ -78,8 +50,7 @@ void PlayerPanel::draw(Game& game, int player, bool color_layout) {
         CardImage* image = slots_[j];
         // A picture is assigned only when the card in the slot changes.
         if (image->tag() != row[k]) {
-            image->set_picture(row[k], pictures_.card_picture(row[k], image->device_size(),
-                                                              image->devicePixelRatioF()));
+            image->show_card(row[k], pictures_);
         }
     }
     for (std::size_t j = 0; j < slots_.size(); ++j) {

@@ -7,19 +7,9 @@
 
 #include "catalogue/catalogue.h"
 #include "game/game_state.h"
+#include "platform/place.h"
 
 namespace karvelon {
-
-// Left, top, width and height in twips.
-struct Place {
-    int left;
-    int top;
-    int width;
-    int height;
-
-    constexpr Place moved(int dx, int dy) const { return {left + dx, top + dy, width, height}; }
-    bool operator==(const Place&) const = default;
-};
 
 // The client area below the menu bar.
 inline constexpr Place kTableArea{0, 0, 15090, 11460};
@@ -90,20 +80,6 @@ inline constexpr Place kDetailImage{120, 120, 3120, 4800};
 inline constexpr Place kDetailLabel{3480, 600, 7095, 2295};
 inline constexpr Place kLog{12720, 840, 2055, 3255};
 inline constexpr Place kDiscardLabel{12720, 480, 2055, 255};
-
-// The smallest place that holds all of them.
-constexpr Place bounding_place(std::span<const Place> places) {
-    Place box = places.front();
-    int right = box.left + box.width;
-    int bottom = box.top + box.height;
-    for (const Place& p : places) {
-        box.left = p.left < box.left ? p.left : box.left;
-        box.top = p.top < box.top ? p.top : box.top;
-        right = p.left + p.width > right ? p.left + p.width : right;
-        bottom = p.top + p.height > bottom ? p.top + p.height : bottom;
-    }
-    return {box.left, box.top, right - box.left, bottom - box.top};
-}
 
 // Slot numbers of the built cards `row` (a player's picks in their stored order) in panel p,
 // entry by entry: by age, each age in its column from the bottom, or, in the "Color" layout, in

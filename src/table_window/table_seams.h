@@ -2,7 +2,6 @@
 // one small interface, with the stand-ins the window uses until they are plugged in.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "game/table.h"
@@ -35,15 +34,11 @@ class DiscardPileView {
     virtual void hide() = 0;
 };
 
-// Without a discard-pile window: it records the caption it was opened with until it is hidden.
-class RecordedDiscardPile : public DiscardPileView {
+// Without a discard-pile window: nothing to show.
+class NoDiscardPile : public DiscardPileView {
   public:
-    void open(std::string_view caption) override { caption_ = caption; }
-    void hide() override { caption_.clear(); }
-    const std::string& caption() const { return caption_; }
-
-  private:
-    std::string caption_;
+    void open(std::string_view) override {}
+    void hide() override {}
 };
 
 }  // namespace karvelon

@@ -10,11 +10,9 @@ DiscardPileWindow* DiscardPileHolder::load() {
     auto* window = new DiscardPileWindow(pictures_, owner_);
     connect(window, &DiscardPileWindow::card_clicked, this, &DiscardPileHolder::card_clicked);
     connect(window, &DiscardPileWindow::card_hovered, this, &DiscardPileHolder::card_hovered);
-    connect(window, &DiscardPileWindow::closed, this, [this](bool by_user) {
+    connect(window, &DiscardPileWindow::closed, this, [this] {
         window_.unload();
-        if (by_user) {
-            emit closed_by_user();
-        }
+        emit closed();
     });
     return window;
 }

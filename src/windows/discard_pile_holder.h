@@ -1,6 +1,6 @@
 // The discard-pile window's lifecycle for its owner, the main window: loaded by the first
-// load_pictures, hidden after a choice or from code, unloaded when the user closes it, and
-// loaded again (laid out and put back at its place) by the next load_pictures.
+// load_pictures, hidden after a choice or from code, unloaded when it is closed, and loaded
+// again (laid out and put back at its place) by the next load_pictures.
 #pragma once
 
 #include <QObject>
@@ -24,8 +24,8 @@ class DiscardPileHolder : public QObject {
     // Fills the window with `cards` up to the first end mark and shows it, loading it first
     // when it is not loaded.
     void load_pictures(ConstList cards, const QString& caption);
-    // Hides the window from code (the free build taken, a new game, a reload): never a user's
-    // close, and nothing of the pile it showed can be taken afterwards.
+    // Hides the window from code (the free build taken, a new game, a reload): no close, and
+    // nothing of the pile it showed can be taken afterwards.
     void hide();
 
     // The window while it is loaded, else null.
@@ -34,11 +34,10 @@ class DiscardPileHolder : public QObject {
   signals:
     // The user clicked slot `slot`, showing entry `slot` of the list.
     void card_clicked(int slot);
-    // The pointer over a slot showing `card`: position in twips inside the slot, and the slot's
-    // size in twips.
-    void card_hovered(CardId card, float x, float y, int width, int height);
-    // The user closed the window with its close box; the window is unloaded.
-    void closed_by_user();
+    // The pointer over a slot showing `card`, as CardImage::mouse_moved gives it.
+    void card_hovered(int card, double x, double y, double width, double height);
+    // The window was closed, which gives up the free build; it is unloaded.
+    void closed();
 
   private:
     DiscardPileWindow* load();

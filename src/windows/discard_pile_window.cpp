@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "platform/qt_strings.h"
 #include "platform/twips.h"
 
 namespace karvelon {
@@ -57,8 +58,6 @@ DiscardPileWindow::DiscardPileWindow(const CardPictures& pictures, QWidget* pare
     setObjectName("showArray");
     setWindowTitle("Discard Pile");
     setFixedSize(twips(kClientWidth), twips(kClientHeight));
-    // Closing the main window ends the program even while this one is open.
-    setAttribute(Qt::WA_QuitOnClose, false);
 
     // A pile longer than the window shows scrolls inside it; the window keeps its size.
     area_->setObjectName("cardArea");
@@ -76,13 +75,12 @@ DiscardPileWindow::DiscardPileWindow(const CardPictures& pictures, QWidget* pare
 void DiscardPileWindow::layout_images(int count) {
     for (int i = 0; i < count; ++i) {
         if (i == static_cast<int>(img_array_.size())) {
-            auto* slot = new CardSlot(i, cards_);
-            slot->setObjectName(QString("imgArray(%1)").arg(i));
-            connect(slot, &CardSlot::clicked, this, &DiscardPileWindow::on_click);
-            connect(slot, &CardSlot::pointer_moved, this, &DiscardPileWindow::on_pointer);
+            auto* slot = new CardImage(indexed("imgArray", i), pile_slot_rect(i), cards_);
+            connect(slot, &CardImage::clicked, this, [this, i] { on_click(i); });
+            connect(slot, &CardImage::mouse_moved, this, &DiscardPileWindow::card_hovered);
             img_array_.push_back(slot);
         }
-        CardSlot* slot = img_array_[static_cast<std::size_t>(i)];
+        CardImage* slot = img_array_[static_cast<std::size_t>(i)];
         slot->hide();
         slot->setGeometry(pile_slot_rect(i));
         // In order, so that each slot covers the lower part of the one before.
@@ -99,7 +97,7 @@ void DiscardPileWindow::load_pictures(ConstList cards, const QString& caption) {
         layout_images(n);
     }
     for (int i = 0; i < static_cast<int>(img_array_.size()); ++i) {
-        CardSlot* slot = img_array_[static_cast<std::size_t>(i)];
+        CardImage* slot = img_array_[static_cast<std::size_t>(i)];
         if (i < n) {
             slot->show_card(cards[static_cast<std::size_t>(i)], pictures_);
             slot->show();
@@ -115,7 +113,7 @@ void DiscardPileWindow::load_pictures(ConstList cards, const QString& caption) {
 
 void DiscardPileWindow::hide_pile() {
     hide();
-    for (CardSlot* slot : img_array_) {
+    for (CardImage* slot : img_array_) {
         slot->hide();
         slot->set_tag(kEnd);
     }
@@ -128,20 +126,9 @@ void DiscardPileWindow::on_click(int slot) {
     }
 }
 
-void DiscardPileWindow::on_pointer(int slot, QPointF position) {
-    const CardSlot* shown = img_array_[static_cast<std::size_t>(slot)];
-    if (shown->tag() > kEnd) {
-        emit card_hovered(shown->tag(), static_cast<float>(position.x() * kTwipsPerPixel),
-                          static_cast<float>(position.y() * kTwipsPerPixel),
-                          shown->width() * kTwipsPerPixel, shown->height() * kTwipsPerPixel);
-    }
-}
-
 void DiscardPileWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    // Only the window system's close box (or its keys) is the user's; the program closing its
-    // windows on the way out is not.
-    emit closed(event->spontaneous());
+    emit closed();
 }
 
 }  // namespace karvelon

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "platform/card_image.h"
 #include "platform/pictures.h"
-#include "windows/card_slot.h"
 
 class QScrollArea;
 
@@ -39,18 +39,17 @@ class DiscardPileWindow : public QWidget {
     void hide_pile();
 
     // imgArray(0) onwards; at least kPileSlots.
-    const std::vector<CardSlot*>& imgArray() const { return img_array_; }
+    const std::vector<CardImage*>& imgArray() const { return img_array_; }
     QScrollArea* card_area() const { return area_; }
 
   signals:
     // A click on a slot showing a card: slot i shows entry i of the list.
     void card_clicked(int slot);
-    // The pointer over a slot showing a card, in twips inside the slot, with the slot's size in
-    // twips.
-    void card_hovered(CardId card, float x, float y, int width, int height);
-    // The window was closed, by the user's close box when `by_user`, else by the program; its
-    // owner unloads it.
-    void closed(bool by_user);
+    // The pointer over a slot showing `card`, as CardImage::mouse_moved gives it.
+    void card_hovered(int card, double x, double y, double width, double height);
+    // The window was closed; its owner unloads it. Only the player closes it: the program hides
+    // it, and at its end deletes it.
+    void closed();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,12 +57,11 @@ class DiscardPileWindow : public QWidget {
   private:
     void layout_images(int count);
     void on_click(int slot);
-    void on_pointer(int slot, QPointF position);
 
     const CardPictures& pictures_;
     QScrollArea* area_;
     QWidget* cards_;
-    std::vector<CardSlot*> img_array_;
+    std::vector<CardImage*> img_array_;
 };
 
 }  // namespace karvelon

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSaveFile>
 
+#include "platform/fonts.h"
+#include "platform/qt_strings.h"
 #include "platform/twips.h"
 
 namespace karvelon {
@@ -17,11 +19,6 @@ namespace {
 
 constexpr int kClientWidth = 4950;
 constexpr int kClientHeight = 3750;
-
-// Left, top, width and height in twips.
-struct Place {
-    int left, top, width, height;
-};
 
 // One row per list, in the order of kSettingsLists: its label, then the list.
 struct Row {
@@ -38,14 +35,6 @@ constexpr std::array<Row, kSettingsLists.size()> kRows{{
 }};
 constexpr Place kSaveButton{360, 2880, 2775, 615};
 
-void place(QWidget* control, const Place& at) {
-    control->setGeometry(twips_rect(at.left, at.top, at.width, at.height));
-}
-
-QString text_of(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 }  // namespace
 
 SettingsWindow::SettingsWindow(const QString& folder, MessageBoxes& boxes, QWidget* parent)
@@ -53,18 +42,10 @@ SettingsWindow::SettingsWindow(const QString& folder, MessageBoxes& boxes, QWidg
     setObjectName("Settings");
     setWindowTitle("Settings");
     setFixedSize(twips(kClientWidth), twips(kClientHeight));
-    // Closing the main window ends the program even while this one is open.
-    setAttribute(Qt::WA_QuitOnClose, false);
 
-    // The faces the window was drawn for, then ones of like width that Debian has, so that
-    // every text fits its control.
-    QFont font;
-    font.setFamilies({"MS Sans Serif", "DejaVu Sans Condensed"});
-    font.setPointSizeF(8.25);
-    setFont(font);
-    QFont label_font;
-    label_font.setFamilies({"Rockwell", "DejaVu Serif Condensed"});
-    label_font.setPointSize(12);
+    // The main window's faces, so that one font name is one face everywhere.
+    setFont(sans_font(8.25));
+    const QFont label_font = slab_font(12, false);
     for (std::size_t i = 0; i < kSettingsLists.size(); ++i) {
         const SettingsList& list = kSettingsLists[i];
         auto* label = new QLabel(text_of(list.label), this);
@@ -72,7 +53,7 @@ SettingsWindow::SettingsWindow(const QString& folder, MessageBoxes& boxes, QWidg
         label->setFont(label_font);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
-        place(label, kRows[i].label);
+        label->setGeometry(pixels(kRows[i].label));
 
         auto* combo = new QComboBox(this);
         combo->setObjectName(text_of(list.name));
@@ -80,13 +61,13 @@ SettingsWindow::SettingsWindow(const QString& folder, MessageBoxes& boxes, QWidg
             combo->addItem(text_of(item));
         }
         combo->setCurrentIndex(list.default_item);
-        place(combo, kRows[i].list);
+        combo->setGeometry(pixels(kRows[i].list));
         lists_[i] = combo;
     }
 
     auto* save = new QPushButton("Save Changes and Start New Game", this);
     save->setObjectName("cmdSave");
-    place(save, kSaveButton);
+    save->setGeometry(pixels(kSaveButton));
     connect(save, &QPushButton::clicked, this, &SettingsWindow::cmdSave_click);
 
     // A missing or unreadable file leaves the defaults, as does a damaged one.

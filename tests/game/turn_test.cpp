@@ -43,7 +43,7 @@ TEST(Turn, RefusedClicksChangeNothing) {
     };
     for (const RefusedClick& c : cases) {
         Position pos(3);
-        pos.wonder(0, 12, 3).coins(0, 0).build(0, {"Altar"});
+        pos.wonder(0, kGizaA, 3).coins(0, 0).build(0, {"Altar"});
         deal_same(pos, {"Aqueduct", "Altar", "Theater"});
         pos.s.selection[0] = 5;
         expect_refused(pos, c);
@@ -97,7 +97,7 @@ TEST(Turn, BabylonPackIsTheOnlyPackWithOneCard) {
 
 TEST(Turn, AnOpponentsSeventhCardIsPlayedInTheSameClick) {
     Position pos(3);
-    pos.wonder(2, 7, 2);
+    pos.wonder(2, kBabylonB, 2);
     deal_same(pos, {"Baths", "Altar"});
     pos.table.action = Action::kDiscard;
     pos.game.imgDraft_click(0);
@@ -111,7 +111,7 @@ TEST(Turn, AnOpponentsSeventhCardIsPlayedInTheSameClick) {
 
 TEST(Turn, TheHumansSeventhCardWaitsForTheNextClick) {
     Position pos(3);
-    pos.wonder(0, 7, 2);
+    pos.wonder(0, kBabylonB, 2);
     deal_same(pos, {"Baths", "Altar"});
     pos.table.action = Action::kDiscard;
     pos.game.imgDraft_click(0);
@@ -127,8 +127,9 @@ TEST(Turn, TheHumansSeventhCardWaitsForTheNextClick) {
 
 TEST(Turn, AFreeBuildEarnedBeforeASeventhCardCanTakeThatCard) {
     Position pos(3);
-    pos.wonder(0, 11, 0).build(0, {"Foundry"});
-    pos.wonder(1, 7, 3).coins(1, 0);  // nothing left to build with: it discards the seventh card
+    pos.wonder(0, kHalicarnassusB, 0).build(0, {"Foundry"});
+    // Nothing left to build with: it discards the seventh card.
+    pos.wonder(1, kBabylonB, 3).coins(1, 0);
     deal_same(pos, {"Aqueduct", "Palace"});
     pos.table.action = Action::kBuildWonder;
     pos.game.imgDraft_click(0);
@@ -143,7 +144,7 @@ TEST(Turn, AFreeBuildEarnedBeforeASeventhCardCanTakeThatCard) {
 
 TEST(Turn, AnOpponentsFreeBuildTakesTheFirstCardItLacks) {
     Position pos(3);
-    pos.wonder(1, 11, 0).build(1, {"Foundry", "Baths"});  // its first stage costs OO
+    pos.wonder(1, kHalicarnassusB, 0).build(1, {"Foundry", "Baths"});  // its first stage costs OO
     pos.discards({card("Baths"), card("Tavern"), card("Altar")});
     deal_same(pos, {"Theater", "Pawnshop", "Statue"});
     pos.s.selection[1] = kWonderCode;
@@ -161,7 +162,7 @@ TEST(Turn, AnOpponentsFreeBuildTakesTheFirstCardItLacks) {
 struct HumanFreeBuild : ::testing::Test {
     Position pos{3};
     void SetUp() override {
-        pos.wonder(0, 11, 0).build(0, {"Foundry"});
+        pos.wonder(0, kHalicarnassusB, 0).build(0, {"Foundry"});
         pos.wonder(2, kEphesusA);  // every player on a board of its own, as in a game
         pos.discards({card("Tavern"), card("Lumber Yard")});
         pos.build(0, {"Lumber Yard"});
@@ -239,7 +240,7 @@ struct FreeBuildInTheAge : ::testing::Test {
     Position pos{3};
     int draws_before = 0;
     void SetUp() override {
-        pos.wonder(0, 11, 0).build(0, {"Foundry"});
+        pos.wonder(0, kHalicarnassusB, 0).build(0, {"Foundry"});
         pos.wonder(2, kEphesusA);
         pos.discards({card("Tavern")});
         deal_same(pos, {"Theater", "Palace", "Aqueduct"});

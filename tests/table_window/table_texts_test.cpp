@@ -34,7 +34,7 @@ TEST(TableTexts, CostCaptions) {
     EXPECT_EQ(wonder_cost_caption(1, "0"), "(0)");
 }
 
-TEST(TableTexts, PanelAndTableLabelsAsTheExamplesShowThem) {
+TEST(TableTexts, LabelsGiveNamesCountsConflictResultsPerFinishedAgeAndPassDirection) {
     EXPECT_EQ(name_label(3), "AI 3");
     EXPECT_EQ(name_label(0), "Human");
     EXPECT_EQ(coins_label(-2), "Coins: -2");
@@ -75,7 +75,7 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
-TEST(TableTexts, CardDetailAsTheExamplesShowIt) {
+TEST(TableTexts, CardDetailHasSixLinesAndLeavesOutWhatIsZeroOrEmpty) {
     const Catalogue& cat = test_catalogue();
     EXPECT_EQ(lines_of(card_detail(cat, card("Tree Farm"))),
               (std::vector<std::string>{"Tree Farm", "Descr: ", " VPs: 0 Shields: 0 Symbol: ",

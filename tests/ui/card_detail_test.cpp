@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
+#include <QWindow>
 
 #include "platform/twips.h"
 #include "table_fixture.h"
@@ -54,8 +56,10 @@ TEST(CardDetail, HoveringACardShowsItsPictureAndDescriptionWhereverItLies) {
     EXPECT_EQ(big->tag(), card("Workshop"));
     EXPECT_EQ(detail->text(), workshop);
 
-    // Another window's hover of a card id.
-    t.window().imgMouseMove(card("Tree Farm"));
+    // Another window's image, as the discard pile's: the same test of the position.
+    t.window().imgMouseMove(card("Tree Farm"), 1576, 10, 1575, 720);
+    EXPECT_EQ(big->tag(), card("Workshop"));
+    t.window().imgMouseMove(card("Tree Farm"), 1575, 720, 1575, 720);
     EXPECT_EQ(big->tag(), card("Tree Farm"));
 }
 
@@ -75,6 +79,43 @@ TEST(CardDetail, HoveringTheBoardListsTheStagesOfTheBoardChosen) {
               "Stage 1 Descr: Add 1 Shield to you total in each conflict resolution.\n VPs: 3 "
               "Coins: 3\n Costs:Stone x 3\nStage 2 Descr: Add 1 Shield to you total in each "
               "conflict resolution.\n VPs: 4 Coins: 4\n Costs:Ore x 4\n");
+    const QString rhodes = detail->text();
+
+    // Back and forth between a card and the board: each time the detail of what is hovered.
+    for (int i = 0; i < 2; ++i) {
+        move_over(t.draft(0), 100, 100);
+        EXPECT_TRUE(detail->text().startsWith(QString::fromStdString(
+            t.game().catalogue().card_name[static_cast<std::size_t>(t.draft(0)->tag())])));
+        move_over(t.find<CardImage>("imgWonder"), 7000, 3000);
+        EXPECT_EQ(detail->text(), rhodes);
+    }
+}
+
+TEST(CardDetail, TheDescriptionShownOverTheBoardKeepsThePointerFromIt) {
+    TestTable t(3);
+    QWindow* window = t.window().windowHandle();
+    // Moves the pointer through the window to (x, y) twips of the table, as the mouse does.
+    const auto point_at = [&](int x, int y) {
+        QTest::mouseMove(window,
+                         t.window().table()->mapTo(&t.window(), QPoint(twips(x), twips(y))));
+    };
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "lblDetail shown" : "lblDetail hidden");
+        t.settings.given.detail = shown ? "Yes" : "No";
+        t.find<QAction>("mnuNew")->trigger();
+        const auto* detail = t.find<QLabel>("lblDetail");
+        ASSERT_EQ(detail->isHidden(), !shown);
+        point_at(100, 100);
+        move_over(t.draft(0), 100, 100);
+        ASSERT_TRUE(detail->text().startsWith(
+            QString::fromStdString(t.game().catalogue().card_name[t.draft(0)->tag()])));
+
+        // Up from the card to read its detail, over the board where the label lies on it.
+        point_at(5000, 2700);
+        point_at(5000, 1500);
+        EXPECT_EQ(detail->text().startsWith("Stage 1 Descr: "), !shown)
+            << detail->text().toStdString();
+    }
 }
 
 }  // namespace

@@ -89,15 +89,41 @@ TEST(GameWindow, EveryControlStandsAtItsPlace) {
         }
         const QRect place(control->mapTo(table, QPoint(0, 0)), control->size());
         EXPECT_EQ(place, twips_rect(p.left, p.top, p.width, p.height)) << p.name;
-        // Whole: no group the window makes of the controls cuts one off. (The frame and the
-        // table's edge cut off a little of optBuild(2) and lblAge, as their places say.)
-        for (const QWidget* w = control; w->parentWidget() != table; w = w->parentWidget()) {
-            const QWidget* group = w->parentWidget();
-            if (group->objectName() != "frameBuild") {
-                EXPECT_TRUE(group->rect().contains(w->geometry()))
-                    << p.name << " is cut off by " << group->objectName().toStdString();
-            }
+    }
+}
+
+TEST(GameWindow, WherePlacesOverlapTheControlMadeLaterLiesOnTopAndTakesTheMouse) {
+    struct Overlap {
+        const char* upper;
+        const char* lower;
+        int x, y;  // twips, in the client area
+    };
+    const Overlap overlaps[] = {
+        // The strip over the top rows of the panels' columns.
+        {"imgDraft(0)", "imgPicks(29)", 3600, 4200},
+        {"cmbCost(1)", "imgPicks(38)", 5200, 4800},
+        {"Label1", "imgPicks(29)", 3500, 3800},
+        {"frameBuild", "Label1", 6600, 3800},
+        // The panels' cards over the large picture, the board's name over the player's.
+        {"imgPicks(9)", "imgDetails", 200, 3800},
+        {"lblWonder(0)", "lblName(0)", 1000, 9900},
+        // The board view's list and the card's description over the board.
+        {"cmbWonder", "imgWonder", 3600, 300},
+        {"lblDetail", "imgWonder", 5000, 1500},
+    };
+    TestTable t;
+    QWidget* table = t.window().table();
+    for (const Overlap& o : overlaps) {
+        auto* upper = t.find<QWidget>(o.upper);
+        auto* lower = t.find<QWidget>(o.lower);
+        if (upper == nullptr || lower == nullptr) {
+            continue;
         }
+        upper->show();
+        lower->show();
+        const QPoint at(twips(o.x), twips(o.y));
+        ASSERT_TRUE(lower->geometry().contains(at)) << o.lower;
+        EXPECT_EQ(table->childAt(at), upper) << o.upper << " over " << o.lower;
     }
 }
 

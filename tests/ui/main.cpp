@@ -7,6 +7,8 @@ int main(int argc, char** argv) {
     // Whatever the environment says: no test may need, or wait on, a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As in the program: the main window ends it, and closing another window never does.
+    QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -42,17 +42,21 @@ class OtherWindowsTest : public testing::Test {
         action->trigger();
     }
 
-    // The human's next click builds the first stage of Halicarnassus B in the middle of age 1,
-    // over a discard pile that starts with `pile`; the click is made and the pile window opens.
-    DiscardPileWindow* earn_free_build(std::initializer_list<CardId> pile) {
+    // The human's next click builds the first stage of Halicarnassus B in age 1, every pack
+    // holding `pack`, over a discard pile that starts with `pile`; the click is made and the
+    // pile window opens. With two cards in the packs the click ends the age.
+    DiscardPileWindow* earn_free_build(std::initializer_list<CardId> pile,
+                                       std::initializer_list<std::string_view> pack = {
+                                           "Lumber Yard", "Stone Pit", "Clay Pool"}) {
         GameState& s = t.state();
         t.wonder(0, kHalicarnassusB).build(0, {"Ore Vein", "Mine"});
         for (int k = 0; k < s.num_players; ++k) {
             auto& row = s.packs[static_cast<std::size_t>(k)];
             row.fill(kEnd);
-            row[0] = card("Lumber Yard");
-            row[1] = card("Stone Pit");
-            row[2] = card("Clay Pool");
+            std::size_t j = 0;
+            for (const std::string_view name : pack) {
+                row[j++] = card(name);
+            }
         }
         std::size_t i = 0;
         for (const CardId c : pile) {
@@ -119,7 +123,7 @@ TEST_F(OtherWindowsTest, TheFreeBuildIsTakenFromThePileAndItsCardsShowTheirDetai
     ASSERT_NE(pile, nullptr);
     EXPECT_EQ(pile->windowTitle(), "Choose a card to build for free");
 
-    CardSlot* palace = pile->imgArray()[1];
+    CardImage* palace = pile->imgArray()[1];
     // Moved over through the window, as the pointer comes: from outside the slot, onto it.
     QTest::mouseMove(pile->windowHandle(), QPoint(2, 2));
     QTest::mouseMove(pile->windowHandle(), palace->mapTo(pile, QPoint(20, 10)));
@@ -143,7 +147,7 @@ TEST_F(OtherWindowsTest, ANewGameOrAReloadOfAnotherTurnClosesThePile) {
     for (const auto& [key, name] : leaves) {
         DiscardPileWindow* pile = earn_free_build({12, 40, 7});
         ASSERT_NE(pile, nullptr) << name;
-        CardSlot* slot = pile->imgArray()[1];
+        CardImage* slot = pile->imgArray()[1];
         QTest::keyClick(&t.window(), key);
         EXPECT_EQ(t.state().phase, kPhaseNormal) << name;
         EXPECT_FALSE(pile->isVisible()) << name;
@@ -154,6 +158,31 @@ TEST_F(OtherWindowsTest, ANewGameOrAReloadOfAnotherTurnClosesThePile) {
         EXPECT_EQ(pile_of(t.state()), pile_left) << name;
         EXPECT_EQ(t.state().picks[0], built) << name;
     }
+}
+
+TEST_F(OtherWindowsTest, AFaultAfterThePileIsClosedOpensItAgainForTheChoice) {
+    DiscardPileWindow* pile = earn_free_build({12, 40, 7}, {"Lumber Yard", "Stone Pit"});
+    ASSERT_NE(pile, nullptr);
+    ASSERT_EQ(t.state().packs[0][0], kEnd);
+    // Opponents with no room for another built card: the close finishes the age, and their
+    // choices for the next one fail as they try a build.
+    GameState& s = t.state();
+    for (int p = 1; p < s.num_players; ++p) {
+        auto& row = s.picks[static_cast<std::size_t>(p)];
+        std::fill(row.begin() + 1, row.end() - 1, card("Altar"));
+    }
+    const GameState before = s;
+
+    pile->close();
+
+    ASSERT_EQ(t.boxes.messages.size(), 1);
+    EXPECT_TRUE(t.boxes.messages[0].contains("is full")) << t.boxes.messages[0].toStdString();
+    EXPECT_EQ(s.phase, kPhaseFreeBuild);
+    EXPECT_EQ(s.current_age, before.current_age);
+    DiscardPileWindow* again = others.discard_pile().window();
+    ASSERT_NE(again, nullptr) << "the free build still waits, so its window is there";
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(again->imgArray()[1]->tag(), 40);
 }
 
 TEST_F(OtherWindowsTest, ClosingTheMainWindowWithBothOthersOpenEndsAtOnce) {

@@ -13,7 +13,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "table_window/card_image.h"
+#include "platform/card_image.h"
 #include "table_window/game_window.h"
 
 // Failing tests show texts as texts.

@@ -1,22 +1,25 @@
-// The discard-pile window: filled and shown by load_pictures, its fanned slots clicked and
-// hovered through the window as a player would, a long pile scrolled, and a close by the user
-// told apart from a hide by the program.
+// The discard-pile window plugged into the main window: filled and shown by load_pictures, its
+// fanned slots clicked and hovered through the window as a player would, a long pile scrolled,
+// hidden by the program, and closed, which gives up the free build.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSpontaneKeyEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <vector>
 
 #include "built_program.h"
 #include "platform/twips.h"
-#include "window_owner.h"
+#include "table_fixture.h"
+#include "table_window/other_windows.h"
+#include "windows/discard_pile_window.h"
 
 namespace karvelon {
 namespace {
@@ -41,20 +44,10 @@ std::vector<CardId> pile_of(const GameState& s) {
 
 class DiscardPileTest : public testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        const LoadedCards* cards = built_cards();
-        ASSERT_NE(cards, nullptr);
-        owner = std::make_unique<WindowOwner>(*cards, folder.path());
-        owner->game.start();
-    }
+    void TearDown() override { flush_deletes(); }
 
-    void TearDown() override {
-        owner.reset();
-        flush_deletes();
-    }
-
-    GameState& state() { return owner->game.state(); }
+    GameState& state() { return t.state(); }
+    DiscardPileWindow* loaded() { return others.discard_pile().window(); }
 
     // The human's free build pending on this pile, opened as the turn opens it.
     DiscardPileWindow& open(const std::vector<CardId>& pile) {
@@ -63,17 +56,16 @@ class DiscardPileTest : public testing::Test {
         }
         state().discards[pile.size()] = kEnd;
         state().phase = kPhaseFreeBuild;
-        owner->open_discard_pile(kCaption);
-        DiscardPileWindow* window = owner->discard_pile.window();
-        EXPECT_NE(window, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        return *window;
+        others.open(kCaption);
+        EXPECT_NE(loaded(), nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(loaded()));
+        return *loaded();
     }
 
     // A point of the window where the player sees slot `slot` and nothing over it, after
     // scrolling it into view as the player would.
     static QPoint point_on(DiscardPileWindow& window, int slot) {
-        CardSlot* shown = window.imgArray()[static_cast<std::size_t>(slot)];
+        CardImage* shown = window.imgArray()[static_cast<std::size_t>(slot)];
         window.card_area()->ensureWidgetVisible(shown, 0, 0);
         const QPoint at = shown->mapTo(&window, QPoint(8, 8));
         EXPECT_EQ(window.childAt(at), shown) << "slot " << slot << " is covered or out of view";
@@ -84,8 +76,9 @@ class DiscardPileTest : public testing::Test {
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, point_on(window, slot));
     }
 
-    QTemporaryDir folder;
-    std::unique_ptr<WindowOwner> owner;
+    TestTable t{4};
+    OtherWindows others{t.window(), built_cards()->pictures,
+                        QString::fromStdString(t.folder().string()), t.boxes};
 };
 
 TEST_F(DiscardPileTest, LoadsAtItsPlaceAndShowsThePileInOrderFromSlotZero) {
@@ -99,7 +92,7 @@ TEST_F(DiscardPileTest, LoadsAtItsPlaceAndShowsThePileInOrderFromSlotZero) {
         EXPECT_EQ(window.windowModality(), Qt::NonModal);
         ASSERT_EQ(window.imgArray().size(), 44u);
         for (std::size_t i = 0; i < window.imgArray().size(); ++i) {
-            const CardSlot* slot = window.imgArray()[i];
+            const CardImage* slot = window.imgArray()[i];
             EXPECT_EQ(slot->objectName(), QString("imgArray(%1)").arg(i));
             EXPECT_EQ(slot->size(), QSize(105, 48));
             EXPECT_EQ(slot->isVisible(), i < pile.size()) << "slot " << i;
@@ -108,7 +101,7 @@ TEST_F(DiscardPileTest, LoadsAtItsPlaceAndShowsThePileInOrderFromSlotZero) {
             }
         }
         EXPECT_FALSE(window.card_area()->verticalScrollBar()->isVisible());
-        owner->hide_discard_pile();
+        others.hide();
     }
 }
 
@@ -116,25 +109,24 @@ TEST_F(DiscardPileTest, AClickOnSlotOneBuildsThatCardAndHidesTheWindow) {
     DiscardPileWindow& window = open({12, 40, 7});
     click(window, 1);
 
-    EXPECT_EQ(owner->clicked_slots, std::vector<int>{1});
     EXPECT_EQ(pile_of(state()), (std::vector<CardId>{12, 7}));
     const int built = row_length(state().picks, 0);
     EXPECT_EQ(state().picks[0][static_cast<std::size_t>(built - 1)], 40);
-    ASSERT_FALSE(owner->log.empty());
-    EXPECT_EQ(owner->log.back(), "Human builds " + owner->game.catalogue().card_name[40]);
+    EXPECT_EQ(t.find<QPlainTextEdit>("txtLog")->toPlainText().split('\n').last(),
+              QString::fromStdString("Human builds " + t.game().catalogue().card_name[40]));
     EXPECT_EQ(state().phase, kPhaseNormal);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(owner->discard_pile.window(), &window) << "hidden, not unloaded";
-    EXPECT_EQ(owner->user_closes, 0);
+    EXPECT_EQ(loaded(), &window) << "hidden, not unloaded";
 }
 
 TEST_F(DiscardPileTest, AClickOnACardWhoseNameTheHumanOwnsLeavesTheWindowOpen) {
     add_to_row(state().picks, 0, 40);
     const GameState before = state();
     DiscardPileWindow& window = open({12, 40, 7});
+    QSignalSpy clicks(&others.discard_pile(), &DiscardPileHolder::card_clicked);
     click(window, 1);
 
-    EXPECT_EQ(owner->clicked_slots, std::vector<int>{1});
+    EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(pile_of(state()), (std::vector<CardId>{12, 40, 7}));
     EXPECT_EQ(state().picks, before.picks);
     EXPECT_EQ(state().phase, kPhaseFreeBuild);
@@ -152,8 +144,8 @@ TEST_F(DiscardPileTest, TheSeventeenthCardStandsAtTheTopOfTheSecondColumnOverThe
         pile.push_back(c);
     }
     DiscardPileWindow& window = open(pile);
-    const CardSlot* first = window.imgArray()[0];
-    const CardSlot* seventeenth = window.imgArray()[16];
+    const CardImage* first = window.imgArray()[0];
+    const CardImage* seventeenth = window.imgArray()[16];
     EXPECT_EQ(first->geometry(), twips_rect(120, 120, 1575, 720));
     EXPECT_EQ(seventeenth->y(), first->y());
     EXPECT_EQ(seventeenth->x(), first->x() + twips(1400));
@@ -177,17 +169,14 @@ TEST_F(DiscardPileTest, ALongPileScrollsInsideTheWindowAndEveryCardCanBeHoveredA
     // The slots past the 44th go on down the second column.
     EXPECT_EQ(window.imgArray()[59]->geometry(), twips_rect(1520, 120 + 500 * 43, 1575, 720));
 
+    const auto* big = t.find<CardImage>("imgDetails");
     for (int i = 0; i < 60; ++i) {
         const QPoint at = point_on(window, i);
         // From the margin, where no card lies: scrolled into view, slot after slot stands at
-        // the same place in the window.
+        // the same place in the window. Each card differs from the one before.
         QTest::mouseMove(window.windowHandle(), QPoint(2, 2));
-        owner->hovers.clear();
         QTest::mouseMove(window.windowHandle(), at);
-        ASSERT_FALSE(owner->hovers.empty()) << "slot " << i;
-        EXPECT_EQ(owner->hovers.back(),
-                  (Hover{pile[static_cast<std::size_t>(i)], 8 * 15.0f, 8 * 15.0f, 1575, 720}))
-            << "slot " << i;
+        EXPECT_EQ(big->tag(), pile[static_cast<std::size_t>(i)]) << "slot " << i;
     }
     // Cards are taken from both columns and from past the 44th slot.
     for (const int slot : {59, 0, 16, 43, 44}) {
@@ -195,59 +184,63 @@ TEST_F(DiscardPileTest, ALongPileScrollsInsideTheWindowAndEveryCardCanBeHoveredA
         // Only the board's own resource built, so that no card of the pile is a duplicate.
         state().picks[0][1] = kEnd;
         click(window, slot);
-        EXPECT_EQ(owner->clicked_slots.back(), slot);
         EXPECT_EQ(list_length(state().discards), 59) << "slot " << slot;
+        EXPECT_EQ(state().picks[0][1], pile[static_cast<std::size_t>(slot)]) << "slot " << slot;
         EXPECT_FALSE(window.isVisible()) << "slot " << slot;
     }
 }
 
-TEST_F(DiscardPileTest, HidingItFromCodeIsNoUserCloseAndLeavesNothingToTake) {
+TEST_F(DiscardPileTest, HidingItFromCodeIsNoCloseAndLeavesNothingToTake) {
     DiscardPileWindow& window = open({12, 40, 7});
-    const CardSlot* slot = window.imgArray()[1];
+    const CardImage* slot = window.imgArray()[1];
     const QPointF inside(8, 8);
+    QSignalSpy clicks(&others.discard_pile(), &DiscardPileHolder::card_clicked);
+    QSignalSpy closes(&others.discard_pile(), &DiscardPileHolder::closed);
 
     // A new game drops the pending free build and hides the window.
-    owner->game.new_game();
+    t.window().mnuNew_click();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(owner->discard_pile.window(), &window);
-    EXPECT_EQ(owner->user_closes, 0);
+    EXPECT_EQ(loaded(), &window);
+    EXPECT_EQ(closes.count(), 0);
 
     // A click that still reaches a slot of the pile that is gone takes nothing.
     QMouseEvent press(QEvent::MouseButtonPress, inside, inside, Qt::LeftButton, Qt::LeftButton, {});
     QMouseEvent release(QEvent::MouseButtonRelease, inside, inside, Qt::LeftButton, {}, {});
     QApplication::sendEvent(window.imgArray()[1], &press);
     QApplication::sendEvent(window.imgArray()[1], &release);
-    EXPECT_TRUE(owner->clicked_slots.empty());
+    EXPECT_EQ(clicks.count(), 0);
     EXPECT_EQ(slot->tag(), kEnd);
-
-    // Nor is the program closing its windows on the way out.
-    open({12, 40, 7});
-    window.close();
-    EXPECT_EQ(owner->discard_pile.window(), nullptr) << "closed, so unloaded";
-    EXPECT_EQ(owner->user_closes, 0);
-    EXPECT_EQ(state().phase, kPhaseFreeBuild);
 }
 
-TEST_F(DiscardPileTest, TheCloseBoxGivesUpTheFreeBuildAndTheNextLoadStartsAfresh) {
-    QPointer<DiscardPileWindow> window = &open({12, 40, 7});
-    const GameState before = state();
-    window->move(10, 20);
+TEST_F(DiscardPileTest, ClosingItGivesUpTheFreeBuildAndTheNextLoadStartsAfresh) {
+    // The close box, or any other close: nothing in the program closes it but the player, and a
+    // closed window leaves nothing to choose in.
+    const std::pair<const char*, void (*)(QWidget&)> closes[] = {
+        {"the close box", close_box},
+        {"a close from code", [](QWidget& window) { window.close(); }},
+    };
+    for (const auto& [what, close] : closes) {
+        SCOPED_TRACE(what);
+        QPointer<DiscardPileWindow> window = &open({12, 40, 7});
+        const GameState before = state();
+        window->move(10, 20);
 
-    close_box(*window);
+        close(*window);
 
-    EXPECT_EQ(owner->user_closes, 1);
-    EXPECT_EQ(state().phase, kPhaseNormal);
-    EXPECT_EQ(pile_of(state()), (std::vector<CardId>{12, 40, 7}));
-    EXPECT_EQ(state().picks, before.picks);
-    EXPECT_EQ(state().coins, before.coins);
-    EXPECT_EQ(owner->discard_pile.window(), nullptr);
-    flush_deletes();
-    EXPECT_TRUE(window.isNull());
+        EXPECT_EQ(state().phase, kPhaseNormal);
+        EXPECT_EQ(pile_of(state()), (std::vector<CardId>{12, 40, 7}));
+        EXPECT_EQ(state().picks, before.picks);
+        EXPECT_EQ(state().coins, before.coins);
+        EXPECT_EQ(loaded(), nullptr);
+        flush_deletes();
+        EXPECT_TRUE(window.isNull());
 
-    DiscardPileWindow& again = open({7});
-    EXPECT_EQ(again.pos(), QPoint(833, 300));
-    EXPECT_EQ(again.imgArray()[0]->tag(), 7);
-    EXPECT_FALSE(again.imgArray()[1]->isVisible());
+        DiscardPileWindow& again = open({7});
+        EXPECT_EQ(again.pos(), QPoint(833, 300));
+        EXPECT_EQ(again.imgArray()[0]->tag(), 7);
+        EXPECT_FALSE(again.imgArray()[1]->isVisible());
+        others.hide();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The settings window: loaded hidden by the first read, its lists seeded from settings.txt,
-// shown by the menu, saved by its button, and unloaded with its unsaved choices when closed.
+// shown by the menu, saved by its button, and unloaded with its unsaved choices when closed;
+// plugged into the main window where a game takes what it saved.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,14 +10,18 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <optional>
 
 #include "built_program.h"
+#include "platform/fonts.h"
 #include "platform/twips.h"
-#include "window_owner.h"
+#include "table_fixture.h"
+#include "table_window/other_windows.h"
+#include "windows/settings_window.h"
 
 namespace karvelon {
 namespace {
@@ -74,16 +79,17 @@ class SettingsWindowTest : public testing::Test {
     const LoadedCards* cards = nullptr;
 };
 
-TEST_F(SettingsWindowTest, FirstReadLoadsItHiddenWithItsControlsAsDesigned) {
-    WindowOwner owner(*cards, folder.path());
-    ASSERT_EQ(owner.settings_window.window(), nullptr);
-    const Settings settings = owner.settings();
+TEST_F(SettingsWindowTest, FirstReadLoadsItHiddenWithEachControlAtItsPlaceWithItsTextAndItems) {
+    TestTable t;
+    OtherWindows others(t.window(), cards->pictures, folder.path(), t.boxes);
+    ASSERT_EQ(others.settings_window().window(), nullptr);
+    const Settings settings = others.settings();
     EXPECT_EQ(settings.num_players, "4");
     EXPECT_EQ(settings.wonder_type, 0);
     EXPECT_EQ(settings.sort, "Color");
     EXPECT_EQ(settings.detail, "No");
 
-    const SettingsWindow* window = owner.settings_window.window();
+    const SettingsWindow* window = others.settings_window().window();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->objectName(), "Settings");
@@ -117,10 +123,12 @@ TEST_F(SettingsWindowTest, FirstReadLoadsItHiddenWithItsControlsAsDesigned) {
         EXPECT_EQ(control->geometry(), c.place) << c.name;
         if (const auto* label = qobject_cast<const QLabel*>(control)) {
             EXPECT_EQ(label->text(), c.text) << c.name;
-            EXPECT_EQ(label->font().family(), "Rockwell") << c.name;
-            EXPECT_EQ(label->font().pointSize(), 12) << c.name;
+            // The main window's faces, each text on one line within its control.
+            EXPECT_EQ(label->font(), slab_font(12, false)) << c.name;
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(c.text), label->width()) << c.name;
         } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
             EXPECT_EQ(button->text(), c.text) << c.name;
+            EXPECT_EQ(button->font(), sans_font(8.25)) << c.name;
         } else {
             const auto* combo = qobject_cast<const QComboBox*>(control);
             ASSERT_NE(combo, nullptr) << c.name;
@@ -162,7 +170,7 @@ TEST_F(SettingsWindowTest, ListsTakeEachUsableValueOfTheFileAndTheDefaultOtherwi
         if (c.contents) {
             write_file(case_folder.path() + "/settings.txt", *c.contents);
         }
-        RecordingBoxes boxes;
+        AnsweringBoxes boxes;
         SettingsHolder holder(case_folder.path(), boxes);
         holder.settings();
         EXPECT_EQ(texts(*holder.window()), c.expected) << c.what;
@@ -171,7 +179,7 @@ TEST_F(SettingsWindowTest, ListsTakeEachUsableValueOfTheFileAndTheDefaultOtherwi
 
 TEST_F(SettingsWindowTest, ASettingsFileThatIsAFolderLeavesTheDefaults) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("settings.txt"));
-    RecordingBoxes boxes;
+    AnsweringBoxes boxes;
     SettingsHolder holder(folder.path(), boxes);
     holder.settings();
     EXPECT_EQ(texts(*holder.window()), kDefaults);
@@ -182,10 +190,11 @@ TEST_F(SettingsWindowTest, SaveWritesTheFiveLinesHidesAndStartsTheNewGameOnThem)
     // A longer old file is replaced whole.
     write_file(settings_path(),
                "3\r\n3\r\nRandom A Side\r\nColor\r\nNo\r\n" + QByteArray(300, '#'));
-    WindowOwner owner(*cards, folder.path());
-    owner.game.start();
-    owner.settings_window.show();
-    SettingsWindow* window = owner.settings_window.window();
+    TestTable t;
+    OtherWindows others(t.window(), cards->pictures, folder.path(), t.boxes);
+    QSignalSpy new_games(&others.settings_window(), &SettingsHolder::new_game_requested);
+    others.settings_window().show();
+    SettingsWindow* window = others.settings_window().window();
     ASSERT_TRUE(window->isVisible());
     choose(*window, {"5", "Random B Side", "Age", "Yes"});
 
@@ -194,18 +203,18 @@ TEST_F(SettingsWindowTest, SaveWritesTheFiveLinesHidesAndStartsTheNewGameOnThem)
     EXPECT_EQ(file_contents(settings_path()), "3\r\n5\r\nRandom B Side\r\nAge\r\nYes\r\n");
     // Written by rename: nothing is left beside it.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"settings.txt"});
-    EXPECT_TRUE(owner.boxes.messages.empty());
+    EXPECT_TRUE(t.boxes.messages.isEmpty());
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(owner.settings_window.window(), window) << "hidden, not unloaded";
-    EXPECT_EQ(owner.new_games_asked, 1);
+    EXPECT_EQ(others.settings_window().window(), window) << "hidden, not unloaded";
+    EXPECT_EQ(new_games.count(), 1);
 
-    const GameState& s = owner.game.state();
+    const GameState& s = t.state();
     EXPECT_EQ(s.num_players, 5);
     for (int p = 0; p < 5; ++p) {
         EXPECT_EQ(s.player_wonder[static_cast<std::size_t>(p)] % 2, 1) << "player " << p;
     }
-    EXPECT_TRUE(owner.detail_visible);
-    EXPECT_EQ(owner.settings().sort, "Age");
+    EXPECT_FALSE(t.find<QLabel>("lblDetail")->isHidden());
+    EXPECT_EQ(others.settings().sort, "Age");
 }
 
 TEST_F(SettingsWindowTest, AFileThatCannotBeWrittenIsNamedOnceAndTheNewGameStillStarts) {
@@ -222,28 +231,29 @@ TEST_F(SettingsWindowTest, AFileThatCannotBeWrittenIsNamedOnceAndTheNewGameStill
         {"a folder in the file's place", blocked, blocked + "/settings.txt"},
     };
     for (const Case& c : cases) {
-        WindowOwner owner(*cards, c.folder);
-        owner.game.start();
-        owner.settings_window.show();
-        SettingsWindow* window = owner.settings_window.window();
+        TestTable t;
+        OtherWindows others(t.window(), cards->pictures, c.folder, t.boxes);
+        QSignalSpy new_games(&others.settings_window(), &SettingsHolder::new_game_requested);
+        others.settings_window().show();
+        SettingsWindow* window = others.settings_window().window();
         choose(*window, {"3", "Random A Side", "Age", "Yes"});
 
         QTest::mouseClick(window->findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
 
-        ASSERT_EQ(owner.boxes.messages.size(), 1u) << c.what;
-        EXPECT_TRUE(owner.boxes.messages[0].contains("\"" + c.file + "\""))
-            << c.what << ": " << owner.boxes.messages[0].toStdString();
+        ASSERT_EQ(t.boxes.messages.size(), 1) << c.what;
+        EXPECT_TRUE(t.boxes.messages[0].contains("\"" + c.file + "\""))
+            << c.what << ": " << t.boxes.messages[0].toStdString();
         EXPECT_FALSE(window->isVisible()) << c.what;
-        EXPECT_EQ(owner.new_games_asked, 1) << c.what;
-        EXPECT_EQ(owner.game.state().num_players, 3) << c.what;
-        EXPECT_EQ(texts(*owner.settings_window.window()),
+        EXPECT_EQ(new_games.count(), 1) << c.what;
+        EXPECT_EQ(t.state().num_players, 3) << c.what;
+        EXPECT_EQ(texts(*others.settings_window().window()),
                   (Texts{"3", "Random A Side", "Age", "Yes"}))
             << c.what;
     }
 }
 
 TEST_F(SettingsWindowTest, ShowingItWhileShownChangesNothing) {
-    RecordingBoxes boxes;
+    AnsweringBoxes boxes;
     SettingsHolder holder(folder.path(), boxes);
     holder.show();
     SettingsWindow* window = holder.window();
@@ -268,7 +278,7 @@ TEST_F(SettingsWindowTest, ShowingItWhileShownChangesNothing) {
 
 TEST_F(SettingsWindowTest, ClosingItDropsTheUnsavedChoicesAndTheNextReadLoadsItAgain) {
     write_file(settings_path(), "3\r\n6\r\nRandom A Side\r\nColor\r\nNo\r\n");
-    RecordingBoxes boxes;
+    AnsweringBoxes boxes;
     SettingsHolder holder(folder.path(), boxes);
     holder.show();
     QPointer<SettingsWindow> closed = holder.window();

@@ -1,5 +1,5 @@
 // The image control.
-#include "table_window/card_image.h"
+#include "platform/card_image.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,6 +24,10 @@ void CardImage::set_picture(int tag, QPixmap picture) {
     tag_ = tag;
     picture_ = std::move(picture);
     update();
+}
+
+void CardImage::show_card(CardId card, const CardPictures& pictures) {
+    set_picture(card, pictures.card_picture(card, device_size(), devicePixelRatioF()));
 }
 
 void CardImage::paintEvent(QPaintEvent*) {
@@ -54,7 +58,7 @@ void CardImage::mouseReleaseEvent(QMouseEvent* event) {
 
 void CardImage::mouseMoveEvent(QMouseEvent* event) {
     const QPointF at = event->position() * kTwipsPerPixel;
-    emit mouse_moved(at.x(), at.y());
+    emit mouse_moved(tag_, at.x(), at.y(), width() * kTwipsPerPixel, height() * kTwipsPerPixel);
 }
 
 }  // namespace karvelon
