@@ -20,9 +20,24 @@ QSize CardImage::device_size() const {
     return size() * devicePixelRatioF();
 }
 
+const QPixmap& CardImage::picture() const {
+    if (fetch_) {
+        picture_ = fetch_();
+        fetch_ = nullptr;
+    }
+    return picture_;
+}
+
 void CardImage::set_picture(int tag, QPixmap picture) {
     tag_ = tag;
     picture_ = std::move(picture);
+    fetch_ = nullptr;
+    update();
+}
+
+void CardImage::set_picture_later(int tag, std::function<QPixmap()> fetch) {
+    tag_ = tag;
+    fetch_ = std::move(fetch);
     update();
 }
 
@@ -32,11 +47,12 @@ void CardImage::show_card(CardId card, const CardPictures& pictures) {
 
 void CardImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (picture_.isNull()) {
+    const QPixmap& shown = picture();
+    if (shown.isNull()) {
         painter.fillRect(rect(), palette().window());
         return;
     }
-    painter.drawPixmap(rect(), picture_);
+    painter.drawPixmap(rect(), shown);
 }
 
 void CardImage::mousePressEvent(QMouseEvent* event) {

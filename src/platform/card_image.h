@@ -5,6 +5,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 
 #include "platform/pictures.h"
 
@@ -21,12 +22,15 @@ class CardImage : public QWidget {
     int tag() const { return tag_; }
     // A new tag; the picture stays.
     void set_tag(int tag) { tag_ = tag; }
-    const QPixmap& picture() const { return picture_; }
+    const QPixmap& picture() const;
     // The size a picture for it is asked for: its size in device pixels.
     QSize device_size() const;
     // Shows `picture` and takes `tag`; the picture comes at device_size() with the control's
     // device pixel ratio.
     void set_picture(int tag, QPixmap picture);
+    // Shows the picture that `fetch` gives and takes `tag`; `fetch` runs when the picture is
+    // first drawn or read, so that a picture being decoded ahead has until then to be ready.
+    void set_picture_later(int tag, std::function<QPixmap()> fetch);
     // Shows the small picture of `card` and takes its id as the tag.
     void show_card(CardId card, const CardPictures& pictures);
 
@@ -46,7 +50,8 @@ class CardImage : public QWidget {
 
   private:
     int tag_ = kNoTag;
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable std::function<QPixmap()> fetch_;
     // A click is a press and its release; the second press of a double click is no click.
     bool pressed_ = false;
 };

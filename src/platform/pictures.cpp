@@ -74,76 +74,97 @@ QPixmap CardPictures::give(Kept& kept, std::size_t most, const Shown& shown,
     return picture;
 }
 
-// The small pictures decoded ahead, a slice of the cards to each thread.
-struct CardPictures::Prepared {
-    std::vector<QSize> sizes;
-    qreal ratio;
-    // pictures[card][k] is the card at sizes[k], there once its slice is done.
-    std::array<std::vector<QImage>, kNumCatalogued> pictures;
-    std::vector<std::future<void>> slices;
-    std::size_t per_slice;
-
-    // The card at that size and ratio, once its thread is done; null when it is not prepared.
-    QImage* take(CardId card, QSize size, qreal at_ratio) {
-        const auto found = std::find(sizes.begin(), sizes.end(), size);
-        if (found == sizes.end() || at_ratio != ratio) {
-            return nullptr;
-        }
-        const auto c = static_cast<std::size_t>(card);
-        slices[c / per_slice].wait();
-        return &pictures[c][static_cast<std::size_t>(found - sizes.begin())];
-    }
+// Pictures on their way, decoded on threads of their own: each is taken, waited for if its
+// thread is not done, by the first request for it, and kept from then on like any other.
+struct CardPictures::Ahead {
+    std::map<Shown, std::shared_future<QImage>> cards;
+    std::map<Shown, std::shared_future<QImage>> wonders;
+    // Last, so that the threads are done before the futures they fulfil go.
+    std::vector<std::future<void>> work;
 };
 
-CardPictures::CardPictures() = default;
+std::optional<QPixmap> CardPictures::take_ahead(bool wonder, const Shown& shown) const {
+    auto& ahead = wonder ? ahead_->wonders : ahead_->cards;
+    const auto found = ahead.find(shown);
+    if (found == ahead.end()) {
+        return std::nullopt;
+    }
+    const QPixmap picture = to_pixmap(found->second.get(), shown.ratio);
+    ahead.erase(found);
+    return picture;
+}
+
+CardPictures::CardPictures() : ahead_(std::make_unique<Ahead>()) {}
 CardPictures::~CardPictures() = default;
 
 void CardPictures::prepare_card_pictures(std::span<const QSize> sizes, qreal ratio) const {
-    if (prepared_ || sizes.empty()) {
+    if (sizes.empty()) {
         return;
     }
-    auto prepared = std::make_unique<Prepared>();
-    Prepared& p = *prepared;
-    p.sizes.assign(sizes.begin(), sizes.end());
-    p.ratio = ratio;
-    // The first picture is decoded here, so that the decoder is loaded before the threads
-    // share it.
-    const auto prepare = [&p, this](std::size_t card) {
-        // Decoded once for every size: the largest of them decides how.
-        QSize largest;
-        for (const QSize size : p.sizes) {
-            largest = largest.expandedTo(size);
-        }
-        const QImage picture = decoded(card_[card], largest);
-        for (const QSize size : p.sizes) {
-            p.pictures[card].push_back(fitted(picture, size));
+    // Each card is decoded once for all the sizes; the largest of them decides how.
+    QSize largest;
+    for (const QSize size : sizes) {
+        largest = largest.expandedTo(size);
+    }
+    using Promises = std::vector<std::promise<QImage>>;
+    const auto prepare = [this, largest, sizes = std::vector<QSize>(sizes.begin(), sizes.end())](
+                             CardId card, Promises& promised) {
+        const QImage picture = decoded(card_[static_cast<std::size_t>(card)], largest);
+        for (std::size_t k = 0; k < sizes.size(); ++k) {
+            promised[k].set_value(fitted(picture, sizes[k]));
         }
     };
-    prepare(0);
+    const auto promise = [&](CardId card) {
+        Promises promised(sizes.size());
+        for (std::size_t k = 0; k < sizes.size(); ++k) {
+            const Shown shown{card, sizes[k].width(), sizes[k].height(), ratio};
+            if (!cards_kept_.contains(shown) && !ahead_->cards.contains(shown)) {
+                ahead_->cards[shown] = promised[k].get_future().share();
+            }
+        }
+        return promised;
+    };
+    // The first card is decoded here, so that the decoder is loaded before the threads share it.
+    Promises first = promise(0);
+    prepare(0, first);
     const std::size_t threads =
         std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kPrepareThreads);
-    p.per_slice = (kNumCatalogued + threads - 1) / threads;
-    for (std::size_t first = 0; first < kNumCatalogued; first += p.per_slice) {
-        const std::size_t end = std::min<std::size_t>(kNumCatalogued, first + p.per_slice);
-        p.slices.push_back(std::async(std::launch::async, [prepare, first, end] {
-            for (std::size_t card = std::max<std::size_t>(first, 1); card < end; ++card) {
-                prepare(card);
-            }
-        }));
+    const std::size_t per_thread = (kNumCatalogued - 1 + threads - 1) / threads;
+    for (std::size_t from = 1; from < kNumCatalogued; from += per_thread) {
+        const std::size_t to = std::min<std::size_t>(kNumCatalogued, from + per_thread);
+        std::vector<Promises> slice;
+        for (std::size_t card = from; card < to; ++card) {
+            slice.push_back(promise(static_cast<CardId>(card)));
+        }
+        ahead_->work.push_back(
+            std::async(std::launch::async, [prepare, from, slice = std::move(slice)]() mutable {
+                for (std::size_t i = 0; i < slice.size(); ++i) {
+                    prepare(static_cast<CardId>(from + i), slice[i]);
+                }
+            }));
     }
-    prepared_ = std::move(prepared);
+}
+
+void CardPictures::prepare_wonder_picture(WonderId wonder, QSize size, qreal ratio) const {
+    const Shown shown{wonder, size.width(), size.height(), ratio};
+    if (wonders_kept_.contains(shown) || ahead_->wonders.contains(shown)) {
+        return;
+    }
+    const QByteArray& file = wonder_.at(static_cast<std::size_t>(wonder));
+    ahead_->wonders[shown] = std::async(std::launch::async, [&file, size] {
+                                 return fitted(decoded(file, size), size);
+                             }).share();
 }
 
 QPixmap CardPictures::card_picture(CardId card, QSize size, qreal ratio) const {
-    const Shown wanted{card, size.width(), size.height(), ratio};
-    if (prepared_ && !cards_kept_.contains(wanted)) {
-        if (QImage* ready = prepared_->take(card, size, ratio)) {
-            const QPixmap picture = to_pixmap(std::move(*ready), ratio);
-            cards_kept_.emplace(wanted, picture);
-            return picture;
+    const Shown shown{card, size.width(), size.height(), ratio};
+    if (!cards_kept_.contains(shown)) {
+        if (const std::optional<QPixmap> ready = take_ahead(false, shown)) {
+            cards_kept_.emplace(shown, *ready);
+            return *ready;
         }
     }
-    return give(cards_kept_, kKeepAll, wanted, card_.at(static_cast<std::size_t>(card)));
+    return give(cards_kept_, kKeepAll, shown, card_.at(static_cast<std::size_t>(card)));
 }
 
 QPixmap CardPictures::card_big_picture(CardId card, QSize size, qreal ratio) const {
@@ -152,8 +173,14 @@ QPixmap CardPictures::card_big_picture(CardId card, QSize size, qreal ratio) con
 }
 
 QPixmap CardPictures::wonder_picture(WonderId wonder, QSize size, qreal ratio) const {
-    return give(wonders_kept_, kKeepAll, Shown{wonder, size.width(), size.height(), ratio},
-                wonder_.at(static_cast<std::size_t>(wonder)));
+    const Shown shown{wonder, size.width(), size.height(), ratio};
+    if (!wonders_kept_.contains(shown)) {
+        if (const std::optional<QPixmap> ready = take_ahead(true, shown)) {
+            wonders_kept_.emplace(shown, *ready);
+            return *ready;
+        }
+    }
+    return give(wonders_kept_, kKeepAll, shown, wonder_.at(static_cast<std::size_t>(wonder)));
 }
 
 QString PictureError::message() const {

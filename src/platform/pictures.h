@@ -9,6 +9,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -43,14 +44,15 @@ class CardPictures {
     QPixmap card_big_picture(CardId card, QSize size, qreal ratio = 1.0) const;
     QPixmap wonder_picture(WonderId wonder, QSize size, qreal ratio = 1.0) const;
 
-    // Decodes every small picture at each of `sizes` (device pixels, with `ratio`) on a few
-    // threads of their own, so that the table finds them ready when it shows them; one asked for
-    // before its thread is done waits for it. Once, on the GUI thread, when the table is made.
+    // Decode pictures ahead, on threads of their own, so that they are ready when they are shown:
+    // every small picture at each of `sizes`, or one board. A picture asked for before its
+    // thread is done waits for it. On the GUI thread, once the application object exists.
     void prepare_card_pictures(std::span<const QSize> sizes, qreal ratio) const;
+    void prepare_wonder_picture(WonderId wonder, QSize size, qreal ratio) const;
 
   private:
     friend class PictureSlots;
-    struct Prepared;
+    struct Ahead;
 
     // A picture as it was given: which one, at what size and ratio.
     struct Shown {
@@ -62,6 +64,8 @@ class CardPictures {
     };
     using Kept = std::map<Shown, QPixmap>;
     static QPixmap give(Kept& kept, std::size_t most, const Shown& shown, const QByteArray& file);
+    // The picture decoded ahead for `shown`, taken; none when there is none.
+    std::optional<QPixmap> take_ahead(bool wonder, const Shown& shown) const;
 
     std::array<QByteArray, kNumCatalogued> card_;
     std::array<QByteArray, kNumCatalogued> big_card_;
@@ -72,7 +76,7 @@ class CardPictures {
     mutable Kept big_cards_kept_;
     mutable Kept wonders_kept_;
     // Last, so that its threads are done before the files they read go.
-    mutable std::unique_ptr<Prepared> prepared_;
+    std::unique_ptr<Ahead> ahead_;
 };
 
 // Everything start-up reads before the first window opens; only read for the rest of the run.

@@ -69,6 +69,11 @@ GameWindow::GameWindow(const LoadedCards& cards, Random random, std::filesystem:
     // The controls sit at fixed places, so the table keeps its size, and the window with it.
     table_->setFixedSize(pixels(kTableArea).size());
     setCentralWidget(table_);
+    // The pack and the panels show small pictures at one size; they are decoded on a few
+    // threads while the table is made, the first game dealt and every turn played.
+    const qreal ratio = devicePixelRatioF();
+    const QSize card = pixels(draft_place(0)).size() * ratio;
+    cards_.pictures.prepare_card_pictures(std::span(&card, 1), ratio);
     build_controls();
     build_menu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -240,11 +245,17 @@ void GameWindow::set_wonder_lines(std::span<const std::string> lines, int select
 }
 
 void GameWindow::show_wonder(WonderId wonder) {
-    if (wonder_image_->tag() != wonder) {
-        wonder_image_->set_picture(
-            wonder, cards_.pictures.wonder_picture(wonder, wonder_image_->device_size(),
-                                                   wonder_image_->devicePixelRatioF()));
+    if (wonder_image_->tag() == wonder) {
+        return;
     }
+    // Decoded on a thread of its own while the rest of the table is drawn.
+    const QSize size = wonder_image_->device_size();
+    const qreal ratio = wonder_image_->devicePixelRatioF();
+    const CardPictures& pictures = cards_.pictures;
+    pictures.prepare_wonder_picture(wonder, size, ratio);
+    wonder_image_->set_picture_later(wonder, [&pictures, wonder, size, ratio] {
+        return pictures.wonder_picture(wonder, size, ratio);
+    });
 }
 
 void GameWindow::show_packs() {
