@@ -60,20 +60,6 @@ constexpr std::size_t kPrepareThreads = 4;
 
 }  // namespace
 
-QPixmap CardPictures::give(Kept& kept, std::size_t most, const Shown& shown,
-                           const QByteArray& file) {
-    if (const auto found = kept.find(shown); found != kept.end()) {
-        return found->second;
-    }
-    if (most != kKeepAll && kept.size() >= most) {
-        kept.clear();
-    }
-    const QSize size(shown.width, shown.height);
-    const QPixmap picture = to_pixmap(fitted(decoded(file, size), size), shown.ratio);
-    kept.emplace(shown, picture);
-    return picture;
-}
-
 // Pictures on their way, decoded on threads of their own: each is taken, waited for if its
 // thread is not done, by the first request for it, and kept from then on like any other.
 struct CardPictures::Ahead {
@@ -83,8 +69,11 @@ struct CardPictures::Ahead {
     std::vector<std::future<void>> work;
 };
 
-std::optional<QPixmap> CardPictures::take_ahead(bool wonder, const Shown& shown) const {
-    auto& ahead = wonder ? ahead_->wonders : ahead_->cards;
+std::optional<QPixmap> CardPictures::take_ahead(Kind kind, const Shown& shown) const {
+    if (kind == Kind::kBigCard) {
+        return std::nullopt;
+    }
+    auto& ahead = kind == Kind::kWonder ? ahead_->wonders : ahead_->cards;
     const auto found = ahead.find(shown);
     if (found == ahead.end()) {
         return std::nullopt;
@@ -156,31 +145,38 @@ void CardPictures::prepare_wonder_picture(WonderId wonder, QSize size, qreal rat
                              }).share();
 }
 
-QPixmap CardPictures::card_picture(CardId card, QSize size, qreal ratio) const {
-    const Shown shown{card, size.width(), size.height(), ratio};
-    if (!cards_kept_.contains(shown)) {
-        if (const std::optional<QPixmap> ready = take_ahead(false, shown)) {
-            cards_kept_.emplace(shown, *ready);
-            return *ready;
-        }
+QPixmap CardPictures::give(Kind kind, Kept& kept, std::size_t most, const Shown& shown,
+                           const QByteArray& file) const {
+    if (const auto found = kept.find(shown); found != kept.end()) {
+        return found->second;
     }
-    return give(cards_kept_, kKeepAll, shown, card_.at(static_cast<std::size_t>(card)));
+    if (most != kKeepAll && kept.size() >= most) {
+        kept.clear();
+    }
+    std::optional<QPixmap> picture = take_ahead(kind, shown);
+    if (!picture) {
+        const QSize size(shown.width, shown.height);
+        picture = to_pixmap(fitted(decoded(file, size), size), shown.ratio);
+    }
+    kept.emplace(shown, *picture);
+    return *picture;
+}
+
+QPixmap CardPictures::card_picture(CardId card, QSize size, qreal ratio) const {
+    return give(Kind::kCard, cards_kept_, kKeepAll, Shown{card, size.width(), size.height(), ratio},
+                card_.at(static_cast<std::size_t>(card)));
 }
 
 QPixmap CardPictures::card_big_picture(CardId card, QSize size, qreal ratio) const {
-    return give(big_cards_kept_, kKeepLast, Shown{card, size.width(), size.height(), ratio},
+    return give(Kind::kBigCard, big_cards_kept_, kKeepLast,
+                Shown{card, size.width(), size.height(), ratio},
                 big_card_.at(static_cast<std::size_t>(card)));
 }
 
 QPixmap CardPictures::wonder_picture(WonderId wonder, QSize size, qreal ratio) const {
-    const Shown shown{wonder, size.width(), size.height(), ratio};
-    if (!wonders_kept_.contains(shown)) {
-        if (const std::optional<QPixmap> ready = take_ahead(true, shown)) {
-            wonders_kept_.emplace(shown, *ready);
-            return *ready;
-        }
-    }
-    return give(wonders_kept_, kKeepAll, shown, wonder_.at(static_cast<std::size_t>(wonder)));
+    return give(Kind::kWonder, wonders_kept_, kKeepAll,
+                Shown{wonder, size.width(), size.height(), ratio},
+                wonder_.at(static_cast<std::size_t>(wonder)));
 }
 
 QString PictureError::message() const {

@@ -63,9 +63,13 @@ class CardPictures {
         auto operator<=>(const Shown&) const = default;
     };
     using Kept = std::map<Shown, QPixmap>;
-    static QPixmap give(Kept& kept, std::size_t most, const Shown& shown, const QByteArray& file);
+    enum class Kind { kCard, kBigCard, kWonder };
+    // The picture as kept, as decoded ahead, or decoded now; kept from then on, `most` of them
+    // at a time (0 for all).
+    QPixmap give(Kind kind, Kept& kept, std::size_t most, const Shown& shown,
+                 const QByteArray& file) const;
     // The picture decoded ahead for `shown`, taken; none when there is none.
-    std::optional<QPixmap> take_ahead(bool wonder, const Shown& shown) const;
+    std::optional<QPixmap> take_ahead(Kind kind, const Shown& shown) const;
 
     std::array<QByteArray, kNumCatalogued> card_;
     std::array<QByteArray, kNumCatalogued> big_card_;
