@@ -17,8 +17,8 @@
 #include <memory>
 #include <variant>
 
+#include "platform/card_image.h"
 #include "platform/pictures.h"
-#include "table_window/card_image.h"
 #include "table_window/game_window.h"
 
 namespace karvelon {
