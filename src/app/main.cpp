@@ -20,8 +20,6 @@ int main(int argc, char** argv) {
     karvelon::CardsLoading loading(folder);
     QApplication app(argc, argv);
     fonts.join();
-    // Filled while the table is made, up to its first text.
-    std::jthread font_database(karvelon::load_font_database);
     // The game's own face for every window, its menu and its messages alike.
     QApplication::setFont(karvelon::sans_font(8.25));
     // The main window ends the program itself, at once; closing the last other window must not.

@@ -3,7 +3,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <QFontDatabase>
 #include <QStringList>
 #include <cmath>
 
@@ -36,11 +35,6 @@ QFont sans_font(double points) {
 void load_font_configuration() {
     // Qt's font database starts from the same configuration, which this loads once per process.
     FcInit();
-}
-
-void load_font_database() {
-    // Asking for the families fills the database; its functions are safe on any thread.
-    QFontDatabase::families();
 }
 
 }  // namespace karvelon

@@ -15,8 +15,5 @@ QFont sans_font(double points);
 // for. Safe on any thread, also before the application object exists, so that start-up can
 // have it done while the application connects to the display.
 void load_font_configuration();
-// Fills the application's font database, which the first text laid out would otherwise wait
-// for. Safe on any thread once the application object exists.
-void load_font_database();
 
 }  // namespace karvelon

@@ -113,12 +113,13 @@ void CardPictures::prepare_card_pictures(std::span<const QSize> sizes, qreal rat
         }
         return promised;
     };
-    // Nothing is decoded here: the window goes on being made while the threads decode, the
-    // first of them loading the decoder (image reading is reentrant, its plugin loaded once).
+    // The first card is decoded here, so that the decoder is loaded before the threads share it.
+    Promises first = promise(0);
+    prepare(0, first);
     const std::size_t threads =
         std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kPrepareThreads);
-    const std::size_t per_thread = (kNumCatalogued + threads - 1) / threads;
-    for (std::size_t from = 0; from < kNumCatalogued; from += per_thread) {
+    const std::size_t per_thread = (kNumCatalogued - 1 + threads - 1) / threads;
+    for (std::size_t from = 1; from < kNumCatalogued; from += per_thread) {
         const std::size_t to = std::min<std::size_t>(kNumCatalogued, from + per_thread);
         std::vector<Promises> slice;
         for (std::size_t card = from; card < to; ++card) {
