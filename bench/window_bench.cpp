@@ -41,25 +41,16 @@ class SevenPlayers : public SettingsSource {
     void show_window() override {}
 };
 
-const LoadedCards& cards() {
-    static const LoadCardsResult loaded = load_cards(KARVELON_PROGRAM_FOLDER);
-    const auto* found = std::get_if<std::unique_ptr<const LoadedCards>>(&loaded);
-    if (found == nullptr) {
-        std::fprintf(stderr, "the built pictures do not load\n");
-        std::exit(1);
-    }
-    return **found;
-}
-
 class Table {
   public:
-    explicit Table(const QString& parent) : folder_(parent + "/karvelon-bench-XXXXXX") {
+    Table(const LoadedCards& cards, const QString& parent)
+        : folder_(parent + "/karvelon-bench-XXXXXX") {
         if (!folder_.isValid()) {
             std::fprintf(stderr, "cannot make a folder in %s\n", qPrintable(parent));
             std::exit(1);
         }
         window_ =
-            std::make_unique<GameWindow>(cards(), Random::seeded(1), folder_.path().toStdString());
+            std::make_unique<GameWindow>(cards, Random::seeded(1), folder_.path().toStdString());
         window_->set_message_boxes(&boxes_);
         window_->set_settings_source(&settings_);
         window_->start();
@@ -100,14 +91,23 @@ class Table {
     Solutions solutions_{};
 };
 
+// The pictures and both tables, made once the application exists and gone before it goes,
+// as windows and the pictures' threads need it.
+struct Tables {
+    explicit Tables(const LoadedCards& cards)
+        : on_disk(cards, QDir::tempPath()),
+          in_memory(cards, QDir("/dev/shm").exists() ? "/dev/shm" : QDir::tempPath()) {}
+    Table on_disk;
+    Table in_memory;
+};
+Tables* tables = nullptr;
+
 Table& on_disk() {
-    static Table table(QDir::tempPath());
-    return table;
+    return tables->on_disk;
 }
 
 Table& in_memory() {
-    static Table table(QDir("/dev/shm").exists() ? "/dev/shm" : QDir::tempPath());
-    return table;
+    return tables->in_memory;
 }
 
 void BM_click(benchmark::State& state, Table& (*table)()) {
@@ -146,7 +146,18 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const karvelon::LoadCardsResult loaded = karvelon::load_cards(KARVELON_PROGRAM_FOLDER);
+    const auto* cards = std::get_if<std::unique_ptr<const karvelon::LoadedCards>>(&loaded);
+    if (cards == nullptr) {
+        std::fprintf(stderr, "the built pictures do not load\n");
+        return 1;
+    }
+    {
+        karvelon::Tables tables(**cards);
+        karvelon::tables = &tables;
+        benchmark::RunSpecifiedBenchmarks();
+        karvelon::tables = nullptr;
+    }
     benchmark::Shutdown();
     return 0;
 }

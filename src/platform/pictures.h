@@ -46,7 +46,9 @@ class CardPictures {
 
     // Decode pictures ahead, on threads of their own, so that they are ready when they are shown:
     // every small picture at each of `sizes`, or one board. A picture asked for before its
-    // thread is done waits for it. On the GUI thread, once the application object exists.
+    // thread is done waits for it. On the GUI thread, once the application object exists; the
+    // pictures must then go before it does, as their threads read with Qt's image readers until
+    // they are done.
     void prepare_card_pictures(std::span<const QSize> sizes, qreal ratio) const;
     void prepare_wonder_picture(WonderId wonder, QSize size, qreal ratio) const;
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <memory>
+#include <optional>
 #include <variant>
 
 namespace karvelon {
@@ -20,13 +21,29 @@ QString built_program() {
     return KARVELON_PROGRAM;
 }
 
+namespace {
+
+std::optional<LoadCardsResult>& built_result() {
+    static std::optional<LoadCardsResult> result;
+    return result;
+}
+
+}  // namespace
+
 const LoadedCards* built_cards() {
-    static const LoadCardsResult result = load_cards(built_folder());
-    if (const auto* error = std::get_if<PictureError>(&result)) {
+    std::optional<LoadCardsResult>& result = built_result();
+    if (!result) {
+        result = load_cards(built_folder());
+    }
+    if (const auto* error = std::get_if<PictureError>(&*result)) {
         ADD_FAILURE() << "the built picture set does not load: " << error->message().toStdString();
         return nullptr;
     }
-    return std::get<std::unique_ptr<const LoadedCards>>(result).get();
+    return std::get<std::unique_ptr<const LoadedCards>>(*result).get();
+}
+
+void unload_built_cards() {
+    built_result().reset();
 }
 
 bool copy_pictures(const QString& folder, const QStringList& left_out) {

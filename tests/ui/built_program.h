@@ -16,6 +16,9 @@ QString built_program();
 // The built picture set, loaded once for the whole test program; null, with a test failure,
 // when it does not load.
 const LoadedCards* built_cards();
+// Lets the built picture set go. Called before the application object goes, as the pictures'
+// threads read with Qt's image readers until they are done.
+void unload_built_cards();
 
 // Copies the built images/ into folder/images, leaving out the files named in `left_out`.
 // Returns false, with a test failure, when a copy fails.

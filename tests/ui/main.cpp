@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include "built_program.h"
+
 int main(int argc, char** argv) {
     // Whatever the environment says: no test may need, or wait on, a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -10,5 +12,7 @@ int main(int argc, char** argv) {
     // As in the program: the main window ends it, and closing another window never does.
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    karvelon::unload_built_cards();
+    return failed;
 }
