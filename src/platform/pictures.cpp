@@ -113,13 +113,12 @@ void CardPictures::prepare_card_pictures(std::span<const QSize> sizes, qreal rat
         }
         return promised;
     };
-    // The first card is decoded here, so that the decoder is loaded before the threads share it.
-    Promises first = promise(0);
-    prepare(0, first);
+    // Nothing is decoded here, so that the table is made meanwhile. Image readers may work on
+    // several threads at once; the first of them to start loads the decoder for all.
     const std::size_t threads =
         std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kPrepareThreads);
-    const std::size_t per_thread = (kNumCatalogued - 1 + threads - 1) / threads;
-    for (std::size_t from = 1; from < kNumCatalogued; from += per_thread) {
+    const std::size_t per_thread = (kNumCatalogued + threads - 1) / threads;
+    for (std::size_t from = 0; from < kNumCatalogued; from += per_thread) {
         const std::size_t to = std::min<std::size_t>(kNumCatalogued, from + per_thread);
         std::vector<Promises> slice;
         for (std::size_t card = from; card < to; ++card) {
