@@ -9,6 +9,7 @@
 #include "platform/message_boxes.h"
 #include "platform/pictures.h"
 #include "platform/program_folder.h"
+#include "platform/qt_strings.h"
 #include "table_window/game_window.h"
 #include "table_window/other_windows.h"
 
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     const auto& cards = std::get<std::unique_ptr<const karvelon::LoadedCards>>(loaded);
 
     karvelon::MessageBoxes boxes;
-    karvelon::GameWindow window(*cards, karvelon::Random::from_clock(), folder.toStdString());
+    karvelon::GameWindow window(*cards, karvelon::Random::from_clock(), karvelon::path_of(folder));
     window.set_message_boxes(&boxes);
     // Plugged in before the first game, which reads the settings.
     karvelon::OtherWindows others(window, cards->pictures, folder, boxes);

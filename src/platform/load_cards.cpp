@@ -1,6 +1,5 @@
 // Loading the catalogue and its pictures: every file read and checked before the first window
 // opens, on a thread of its own.
-#include <QFile>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -8,6 +7,7 @@
 
 #include "platform/jpeg_structure.h"
 #include "platform/pictures.h"
+#include "platform/qt_strings.h"
 
 namespace karvelon {
 
@@ -64,7 +64,7 @@ QString structure_fault(const QByteArray& bytes) {
 // Read with the standard library, not QFile, so that the reading thread makes no QObject
 // before the application object exists.
 std::variant<QByteArray, PictureError> read_picture(const QString& path) {
-    const std::filesystem::path file = QFile::encodeName(path).toStdString();
+    const std::filesystem::path file = path_of(path);
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(file, ec);
     if (!std::filesystem::exists(status)) {
