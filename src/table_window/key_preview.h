@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QWidget;
+class QWindow;
 
 namespace karvelon {
 
@@ -12,9 +14,8 @@ class KeyPreview : public QObject {
     Q_OBJECT
 
   public:
-    // Watches the keys pressed in `window` (a top-level widget), from the application's events.
+    // Watches the keys pressed in `window` (a top-level widget).
     explicit KeyPreview(QWidget* window);
-    ~KeyPreview() override;
 
   signals:
     // The key code of a key pressed in the window, whatever the modifiers.
@@ -24,7 +25,10 @@ class KeyPreview : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void watch_window_handle();
+
     QWidget* window_;
+    QPointer<QWindow> handle_;
 };
 
 }  // namespace karvelon

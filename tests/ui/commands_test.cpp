@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -18,10 +19,10 @@
 namespace karvelon {
 namespace {
 
-// Keys go where a person's keys go: to the control with the focus, or to the window.
+// Keys come as a person's keys come: from the window system to the window, and on to the
+// control with the focus.
 void press(TestTable& t, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus != nullptr ? focus : &t.window(), key, modifiers);
+    QTest::keyClick(t.window().windowHandle(), key, modifiers);
 }
 
 void activate(TestTable& t) {
@@ -78,23 +79,49 @@ TEST(Commands, RReloadsTheLastSaveWhateverTheModifiers) {
     EXPECT_EQ(t.state().coins[0], 42);
 }
 
-TEST(Commands, AKeyActsOnceAndStillReachesTheFocusedControl) {
-    TestTable t(4);
-    activate(t);
-    // A list takes the key; a button passes it on to the table and the window.
-    for (const char* name : {"cmbWonder", "cmdNext"}) {
-        SCOPED_TRACE(name);
-        auto* control = t.find<QWidget>(name);
-        control->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), control);
-        KeyCounter counter;
-        control->installEventFilter(&counter);
-        t.boxes.messages.clear();
-        // Nothing saved yet: one message for the one press.
-        press(t, Qt::Key_R);
-        EXPECT_EQ(t.boxes.messages, QStringList{"Cannot load save.txt: the file does not exist."});
-        EXPECT_EQ(counter.presses, 1);
+// The real boxes, each answered by a click on its first button once it is up.
+class ClickedBoxes : public MessageBoxes {
+  public:
+    void show_message(QWidget* parent, const QString& text) override {
+        messages << text;
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
+            }
+        });
+        MessageBoxes::show_message(parent, text);
     }
+
+    QStringList messages;
+};
+
+TEST(Commands, AKeyActsOnceWhateverHasTheFocusAndStillReachesIt) {
+    TestTable t(4);
+    ClickedBoxes boxes;
+    t.window().set_message_boxes(&boxes);
+    activate(t);
+    // Controls that take no letters pass the key on up to the window; a list takes it. With
+    // nothing focused the window itself gets it.
+    for (const char* name : {"txtLog", "optBuild(0)", "cmdPrev", "cmdNext", "cmbWonder", ""}) {
+        SCOPED_TRACE(*name != 0 ? name : "nothing");
+        QWidget* control = *name != 0 ? t.find<QWidget>(name) : nullptr;
+        if (control != nullptr) {
+            control->setFocus();
+        } else if (QWidget* focus = t.window().focusWidget()) {
+            focus->clearFocus();
+        }
+        ASSERT_EQ(t.window().focusWidget(), control);
+        KeyCounter counter;
+        if (control != nullptr) {
+            control->installEventFilter(&counter);
+        }
+        boxes.messages.clear();
+        // Nothing saved yet: one message, in a real box, for the one press.
+        press(t, Qt::Key_U);
+        EXPECT_EQ(boxes.messages, QStringList{"Cannot load save0.txt: the file does not exist."});
+        EXPECT_EQ(counter.presses, control != nullptr ? 1 : 0);
+    }
+    t.window().set_message_boxes(&t.boxes);
 }
 
 TEST(Commands, UGoesOneTurnBackAndNStartsANewGame) {

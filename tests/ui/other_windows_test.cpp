@@ -148,7 +148,7 @@ TEST_F(OtherWindowsTest, ANewGameOrAReloadOfAnotherTurnClosesThePile) {
         DiscardPileWindow* pile = earn_free_build({12, 40, 7});
         ASSERT_NE(pile, nullptr) << name;
         CardImage* slot = pile->imgArray()[1];
-        QTest::keyClick(&t.window(), key);
+        QTest::keyClick(t.window().windowHandle(), key);
         EXPECT_EQ(t.state().phase, kPhaseNormal) << name;
         EXPECT_FALSE(pile->isVisible()) << name;
         // A click that still reaches a slot of the pile that is gone takes nothing.
