@@ -51,7 +51,8 @@ QRect pile_slot_rect(int slot) {
 }
 
 DiscardPileWindow::DiscardPileWindow(const CardPictures& pictures, QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    // A dialog, so that the window system keeps it above its owner, the table; it never blocks it.
+    : QWidget(parent, Qt::Dialog),
       pictures_(pictures),
       area_(new QScrollArea(this)),
       cards_(new QWidget) {
@@ -107,8 +108,11 @@ void DiscardPileWindow::load_pictures(ConstList cards, const QString& caption) {
     }
     cards_->resize(card_area_size(n));
     area_->verticalScrollBar()->setValue(0);
-    // Not minimised, should the player have left it so before: the choice waits in it.
+    // In front and active, also when offered again while open (a reload), and not minimised:
+    // the choice waits in it.
     showNormal();
+    raise();
+    activateWindow();
 }
 
 void DiscardPileWindow::hide_pile() {

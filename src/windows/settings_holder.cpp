@@ -24,13 +24,11 @@ Settings SettingsHolder::settings() {
 
 void SettingsHolder::show() {
     SettingsWindow& window = window_.get();
-    if (window.isVisible() && !window.isMinimized()) {
-        // Perhaps under the main window: the player asked to see it.
-        window.raise();
-        window.activateWindow();
-    } else {
-        window.showNormal();
-    }
+    // Shown already, it stays where it is, but not minimised or behind another window: the
+    // player asked to see it.
+    window.showNormal();
+    window.raise();
+    window.activateWindow();
 }
 
 }  // namespace karvelon

@@ -38,7 +38,8 @@ constexpr Place kSaveButton{360, 2880, 2775, 615};
 }  // namespace
 
 SettingsWindow::SettingsWindow(const QString& folder, MessageBoxes& boxes, QWidget* parent)
-    : QWidget(parent, Qt::Window), folder_(folder), boxes_(boxes) {
+    // A dialog, so that the window system keeps it above its owner, the table; it never blocks it.
+    : QWidget(parent, Qt::Dialog), folder_(folder), boxes_(boxes) {
     setObjectName("Settings");
     setWindowTitle("Settings");
     setFixedSize(twips(kClientWidth), twips(kClientHeight));

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -183,6 +184,55 @@ TEST_F(OtherWindowsTest, AFaultAfterThePileIsClosedOpensItAgainForTheChoice) {
     ASSERT_NE(again, nullptr) << "the free build still waits, so its window is there";
     EXPECT_TRUE(again->isVisible());
     EXPECT_EQ(again->imgArray()[1]->tag(), 40);
+}
+
+TEST_F(OtherWindowsTest, BothStayAboveTheTableWithoutBlockingIt) {
+    DiscardPileWindow* pile = earn_free_build({12, 40, 7});
+    ASSERT_NE(pile, nullptr);
+    menu("mnuSettings");
+    SettingsWindow* settings = others.settings_window().window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+    // Owned dialogs, which the window system keeps above the table while they are open.
+    for (QWidget* other : {static_cast<QWidget*>(pile), static_cast<QWidget*>(settings)}) {
+        SCOPED_TRACE(other->objectName().toStdString());
+        EXPECT_EQ(other->windowType(), Qt::Dialog);
+        ASSERT_NE(other->windowHandle(), nullptr);
+        EXPECT_EQ(other->windowHandle()->transientParent(), t.window().windowHandle());
+        EXPECT_EQ(other->windowModality(), Qt::NonModal);
+    }
+    EXPECT_EQ(pile->pos(), QPoint(833, 300));
+    EXPECT_EQ(pile->size(), QSize(289, 581));
+    EXPECT_EQ(settings->size(), QSize(330, 250));
+    // The table still answers the pointer: a card of the pack shows its detail.
+    t.window().imgMouseMove(t.draft(0)->tag(), 10, 10, 1545, 600);
+    EXPECT_EQ(t.find<CardImage>("imgDetails")->tag(), t.draft(0)->tag());
+}
+
+// Whether `window` becomes the active window, as the window system makes it.
+bool becomes_active(const QWidget* window) {
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+TEST_F(OtherWindowsTest, TheFreeBuildOfferedAgainBringsThePileToTheFront) {
+    // At the end of the age, so that the save holds the moment the free build is offered.
+    DiscardPileWindow* pile = earn_free_build({12, 40, 7}, {"Lumber Yard", "Stone Pit"});
+    ASSERT_NE(pile, nullptr);
+    EXPECT_TRUE(becomes_active(pile));
+    // A click on the table brings it to the front; R offers the free build again.
+    t.window().activateWindow();
+    ASSERT_TRUE(becomes_active(&t.window()));
+    QTest::keyClick(t.window().windowHandle(), Qt::Key_R);
+    ASSERT_EQ(t.state().phase, kPhaseFreeBuild);
+    ASSERT_EQ(others.discard_pile().window(), pile);
+    EXPECT_TRUE(pile->isVisible());
+    EXPECT_TRUE(becomes_active(pile));
+    // File, Settings likewise brings the settings window to the front, shown or not.
+    for (int i = 0; i < 2; ++i) {
+        t.window().activateWindow();
+        ASSERT_TRUE(becomes_active(&t.window()));
+        menu("mnuSettings");
+        EXPECT_TRUE(becomes_active(others.settings_window().window())) << i;
+    }
 }
 
 TEST_F(OtherWindowsTest, ClosingTheMainWindowWithBothOthersOpenEndsAtOnce) {
