@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
@@ -69,6 +70,8 @@ SettingsWindow::SettingsWindow(const QString& folder, MessageBoxes& boxes, QWidg
     auto* save = new QPushButton("Save Changes and Start New Game", this);
     save->setObjectName("cmdSave");
     save->setGeometry(pixels(kSaveButton));
+    // Enter on the focused button presses it, as on a dialog's buttons.
+    save->setAutoDefault(true);
     connect(save, &QPushButton::clicked, this, &SettingsWindow::cmdSave_click);
 
     // A missing or unreadable file leaves the defaults, as does a damaged one.
@@ -118,6 +121,15 @@ void SettingsWindow::cmdSave_click() {
 void SettingsWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     emit closed();
+}
+
+void SettingsWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape does what the close box does: the choices not saved are given up.
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace karvelon

@@ -252,6 +252,53 @@ TEST_F(SettingsWindowTest, AFileThatCannotBeWrittenIsNamedOnceAndTheNewGameStill
     }
 }
 
+TEST_F(SettingsWindowTest, EnterPressesTheFocusedButtonAndEscapeClosesAsTheCloseBoxDoes) {
+    write_file(settings_path(), "3\r\n6\r\nRandom A Side\r\nColor\r\nNo\r\n");
+    AnsweringBoxes boxes;
+    SettingsHolder holder(folder.path(), boxes);
+    QSignalSpy new_games(&holder, &SettingsHolder::new_game_requested);
+    // Keys come through the window, as the window system gives them.
+    const auto key = [&](const char* focused, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        holder.show();
+        SettingsWindow* window = holder.window();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->findChild<QWidget*>(focused)->setFocus();
+        EXPECT_EQ(window->focusWidget()->objectName(), focused);
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+        flush_deletes();
+    };
+
+    // On a list, Enter presses nothing.
+    key("comboSort", Qt::Key_Return, Qt::NoModifier);
+    EXPECT_EQ(new_games.count(), 0);
+    ASSERT_NE(holder.window(), nullptr);
+    EXPECT_TRUE(holder.window()->isVisible());
+
+    // Enter and keypad Enter on the button save and start the new game.
+    int saved = 0;
+    for (const auto& [enter, modifiers] :
+         {std::pair{Qt::Key_Return, Qt::KeyboardModifiers()},
+          std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+        choose(*holder.window(), {saved == 0 ? "5" : "7", "Random B Side", "Age", "Yes"});
+        key("cmdSave", enter, modifiers);
+        ++saved;
+        EXPECT_EQ(new_games.count(), saved);
+        EXPECT_FALSE(holder.window()->isVisible());
+    }
+    EXPECT_EQ(file_contents(settings_path()), "3\r\n7\r\nRandom B Side\r\nAge\r\nYes\r\n");
+
+    // Escape, from a list or from the button: the window is unloaded with its unsaved choices.
+    for (const char* focused : {"comboNumPlayers", "cmdSave"}) {
+        SCOPED_TRACE(focused);
+        holder.show();
+        choose(*holder.window(), {"3", "Random", "Color", "No"});
+        key(focused, Qt::Key_Escape, Qt::NoModifier);
+        EXPECT_EQ(holder.window(), nullptr);
+        EXPECT_EQ(holder.settings().num_players, "7");
+        EXPECT_EQ(new_games.count(), saved);
+    }
+}
+
 TEST_F(SettingsWindowTest, ShowingItWhileShownChangesNothing) {
     AnsweringBoxes boxes;
     SettingsHolder holder(folder.path(), boxes);
