@@ -195,6 +195,9 @@ void Game::take_free_build(int position) {
     if (is_duplicate(0, c) != 0) {
         return;
     }
+    // The choice is made: the window goes now, before the end of the age can bring up a message
+    // or the final scores beside it.
+    table_.hide_discard_pile();
     log(s_.player_name[0], " builds ", cat_.card_name[static_cast<std::size_t>(c)]);
     add_card_to_picks(0, c);
     remove_at(s_.discards, position);
@@ -205,7 +208,6 @@ void Game::take_free_build(int position) {
     show_packs();
     refresh_screen();
     s_.phase = kPhaseNormal;
-    table_.hide_discard_pile();
 }
 
 void Game::give_up_free_build() {

@@ -132,6 +132,9 @@ void DiscardPileWindow::on_click(int slot) {
 
 void DiscardPileWindow::closeEvent(QCloseEvent* event) {
     event->accept();
+    // Gone from the screen before the close is acted on: giving up the free build may end the
+    // age, with a message or the final scores.
+    hide();
     emit closed();
 }
 

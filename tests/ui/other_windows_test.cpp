@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWindow>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -232,6 +233,50 @@ TEST_F(OtherWindowsTest, TheFreeBuildOfferedAgainBringsThePileToTheFront) {
         ASSERT_TRUE(becomes_active(&t.window()));
         menu("mnuSettings");
         EXPECT_TRUE(becomes_active(others.settings_window().window())) << i;
+    }
+}
+
+TEST_F(OtherWindowsTest, ThePileIsGoneBeforeTheFinalScoresItsChoiceLeadsTo) {
+    // Taking a card or closing the window after the last turn of age 3 ends the game.
+    for (const bool take : {true, false}) {
+        SCOPED_TRACE(take ? "a card taken" : "the window closed");
+        t.window().mnuNew_click();
+        t.state().current_age = 3;
+        DiscardPileWindow* pile = earn_free_build({12, 40, 7}, {"Lumber Yard", "Stone Pit"});
+        ASSERT_NE(pile, nullptr);
+        ASSERT_EQ(t.state().packs[0][0], kEnd);
+        bool pile_shown_at_question = true;
+        class WatchingBoxes : public AnsweringBoxes {
+          public:
+            explicit WatchingBoxes(std::function<void()> at_question)
+                : at_question_(std::move(at_question)) {}
+            bool ask_yes_no(QWidget* parent, const QString& text) override {
+                at_question_();
+                return AnsweringBoxes::ask_yes_no(parent, text);
+            }
+
+          private:
+            std::function<void()> at_question_;
+        } boxes([&] {
+            const DiscardPileWindow* shown = others.discard_pile().window();
+            pile_shown_at_question = shown != nullptr && shown->isVisible();
+        });
+        t.window().set_message_boxes(&boxes);
+
+        if (take) {
+            QTest::mouseClick(pile->imgArray()[1], Qt::LeftButton, {}, QPoint(20, 10));
+        } else {
+            pile->close();
+        }
+
+        t.window().set_message_boxes(&t.boxes);
+        ASSERT_EQ(boxes.questions.size(), 1);
+        EXPECT_TRUE(boxes.questions[0].endsWith("Play Again?"));
+        EXPECT_FALSE(pile_shown_at_question);
+        // Yes: a new game, with no free build waiting.
+        EXPECT_EQ(t.state().current_age, 1);
+        EXPECT_EQ(t.state().phase, kPhaseNormal);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
