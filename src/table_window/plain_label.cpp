@@ -1,8 +1,11 @@
 // The plain label.
 #include "table_window/plain_label.h"
 
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/twips.h"
 
@@ -46,6 +49,15 @@ void PlainLabel::paintEvent(QPaintEvent* event) {
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
     painter.drawStaticText(at, laid_out_);
+    // Static text leaves the font's underline out: drawn where Qt's own text puts it.
+    if (font().underline()) {
+        const QFontMetricsF metrics(font());
+        const qreal thickness = std::max<qreal>(1, std::round(metrics.lineWidth()));
+        const qreal baseline = at.y() + std::round(metrics.ascent());
+        painter.fillRect(
+            QRectF(at.x(), baseline + std::ceil(metrics.underlinePos()), size.width(), thickness),
+            painter.pen().color());
+    }
 }
 
 }  // namespace karvelon

@@ -1,5 +1,6 @@
 // A label of one line of plain text that lays its text out once, when the text changes, and
-// not at every repaint: the table repaints its labels far more often than it changes them.
+// not at every repaint: the table repaints its labels far more often than it changes them. An
+// underlined font is drawn underlined.
 #pragma once
 
 #include <QLabel>

@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontMetrics>
+#include <QImage>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -166,6 +169,26 @@ class UrlCatcher : public QObject {
     QStringList urls;
 };
 
+// Whether the label, as the screen shows it, has a line in its text's colour under its text's
+// baseline from one end of the text to the other.
+bool underlined(QLabel& label) {
+    const QImage drawn = on_screen(label);
+    const QFontMetrics metrics(label.font());
+    const int width = metrics.horizontalAdvance(label.text());
+    const int left = (label.width() - width) / 2;
+    const QRgb ink = label.palette().color(QPalette::WindowText).rgb();
+    for (int y = metrics.ascent(); y < std::min(drawn.height(), metrics.height()); ++y) {
+        int inked = 0;
+        for (int x = left; x < left + width; ++x) {
+            inked += drawn.pixel(x, y) == ink ? 1 : 0;
+        }
+        if (inked >= width * 9 / 10) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TEST(Commands, TheLinksOpenTheirPages) {
     TestTable t(3);
     UrlCatcher catcher;
@@ -173,7 +196,7 @@ TEST(Commands, TheLinksOpenTheirPages) {
     for (const char* name : {"lblQuillmere", "lblRules", "lblOtherApps"}) {
         auto* link = t.find<QLabel>(name);
         EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor) << name;
-        EXPECT_TRUE(link->font().underline()) << name;
+        EXPECT_TRUE(underlined(*link)) << name;
         EXPECT_EQ(link->alignment() & Qt::AlignHCenter, Qt::AlignHCenter) << name;
         QTest::mouseClick(link, Qt::LeftButton);
     }

@@ -4,6 +4,7 @@
 #include "table_fixture.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 
 #include "built_program.h"
@@ -14,6 +15,16 @@ CardId card(std::string_view name) {
     const CardId id = built_cards()->catalogue.find_card(name);
     EXPECT_NE(id, kEnd) << "no card named \"" << name << "\"";
     return id;
+}
+
+QImage on_screen(QWidget& control) {
+    QWidget* window = control.window();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    control.repaint();
+    const QPoint at = control.mapTo(window, QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), control.width(), control.height())
+        .toImage();
 }
 
 TestTable::TestTable(int players, std::uint64_t seed, int wonder_type) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStringList>
@@ -47,6 +48,10 @@ class GivenSettings : public SettingsSource {
 
 // The id of the first card of that name; fails the test when there is none.
 CardId card(std::string_view name);
+
+// What the screen shows of `control` once it is painted: its window's pixels where it lies.
+// Drawn into the window as for the screen, which QWidget::grab does not always match.
+QImage on_screen(QWidget& control);
 
 class TestTable {
   public:
