@@ -1,10 +1,9 @@
 // The card detail.
 #include "table_window/card_detail.h"
 
-#include <QLabel>
-
 #include "platform/card_image.h"
 #include "platform/twips.h"
+#include "table_window/detail_label.h"
 #include "table_window/table_places.h"
 #include "table_window/table_texts.h"
 
@@ -13,7 +12,7 @@ namespace karvelon {
 namespace {
 
 constexpr int kTextMargin = 4;
-const QColor kTextGround(0xfb, 0xf6, 0xe8, 0xeb);
+const QColor kTextGround(0xfb, 0xf6, 0xe8);
 const QColor kTextInk(0x2b, 0x21, 0x16);
 
 }  // namespace
@@ -21,26 +20,24 @@ const QColor kTextInk(0x2b, 0x21, 0x16);
 CardDetail::CardDetail(const LoadedCards& cards, QWidget* table)
     : cards_(cards),
       image_(new CardImage("imgDetails", pixels(kDetailImage), table)),
-      text_(new QLabel(table)) {
+      text_(new DetailLabel(table)) {
     text_->setObjectName("lblDetail");
     text_->setGeometry(pixels(kDetailLabel));
-    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text_->setWordWrap(true);
     text_->setTextFormat(Qt::PlainText);
     text_->setMargin(kTextMargin);
-    // Dark on a card-coloured ground, over the board picture that lies below it. Shown, it takes
-    // the pointer from the board too, so that moving up to read a card's detail keeps it.
+    // Dark on an opaque card-coloured ground, over the board picture that lies below it, empty
+    // or not. Shown, it takes the pointer from the board too, so that moving up to read a card's
+    // detail keeps it.
     QPalette colours = text_->palette();
     colours.setColor(QPalette::Window, kTextGround);
     colours.setColor(QPalette::WindowText, kTextInk);
     text_->setPalette(colours);
+    text_->setAutoFillBackground(true);
     text_->hide();
 }
 
 void CardDetail::set_text(const std::string& text) {
     text_->setText(QString::fromStdString(with_line_breaks(text)));
-    // Nothing hovered yet: the board shows through.
-    text_->setAutoFillBackground(!text.empty());
 }
 
 void CardDetail::show_card(CardId card) {

@@ -8,12 +8,12 @@
 
 #include "platform/pictures.h"
 
-class QLabel;
 class QWidget;
 
 namespace karvelon {
 
 class CardImage;
+class DetailLabel;
 
 class CardDetail {
   public:
@@ -33,7 +33,7 @@ class CardDetail {
 
     const LoadedCards& cards_;
     CardImage* image_;
-    QLabel* text_;
+    DetailLabel* text_;
     // What the text describes, so that a pointer moving over it again costs nothing.
     struct Described {
         bool board;

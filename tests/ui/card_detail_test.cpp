@@ -6,9 +6,13 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 
+#include "built_program.h"
 #include "platform/twips.h"
 #include "table_fixture.h"
+#include "table_window/detail_label.h"
+#include "table_window/table_texts.h"
 
 namespace karvelon {
 namespace {
@@ -89,6 +93,86 @@ TEST(CardDetail, HoveringTheBoardListsTheStagesOfTheBoardChosen) {
         move_over(t.find<CardImage>("imgWonder"), 7000, 3000);
         EXPECT_EQ(detail->text(), rhodes);
     }
+}
+
+// Whether every pixel of `shown` outside `inner` is `ground`.
+bool ground_around(const QImage& shown, const QRect& inner, QRgb ground) {
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (!inner.contains(x, y) && shown.pixel(x, y) != ground) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEST(CardDetail, EveryCardAndBoardShowsWholeOnAnOpaqueGround) {
+    TestTable t(3);
+    t.settings.given.detail = "Yes";
+    t.find<QAction>("mnuNew")->trigger();
+    auto* detail = t.find<DetailLabel>("lblDetail");
+    ASSERT_NE(detail, nullptr);
+    ASSERT_EQ(detail->geometry(), twips_rect(3480, 600, 7095, 2295));
+    ASSERT_TRUE(detail->geometry().intersects(t.find<CardImage>("imgWonder")->geometry()));
+    const int m = detail->margin();
+    const QRect inner = detail->contentsRect().adjusted(m, m, -m, -m);
+    const QRect away_from_edges = detail->rect().adjusted(m / 2, m / 2, -m / 2, -m / 2);
+    const QRgb ground = detail->palette().color(QPalette::Window).rgb();
+    // Nothing of the board's picture under it shows through, also before the first hover.
+    EXPECT_TRUE(ground_around(on_screen(*detail), detail->rect(), ground));
+
+    const Catalogue& catalogue = built_cards()->catalogue;
+    auto* board = t.find<CardImage>("imgWonder");
+    auto* boards = t.find<QComboBox>("cmbWonder");
+    struct Shown {
+        std::string what;
+        std::function<void()> hover;
+    };
+    std::vector<Shown> all;
+    for (CardId k = 0; k < kNumCatalogued; ++k) {
+        all.push_back({catalogue.card_name[static_cast<std::size_t>(k)],
+                       [&t, k] { t.window().imgMouseMove(k, 1, 1, 10, 10); }});
+    }
+    for (WonderId w = 0; w < kNumWonders; ++w) {
+        all.push_back({catalogue.wonder_name[static_cast<std::size_t>(w)], [&, w] {
+                           t.wonder(0, w);
+                           emit boards->activated(0);
+                           move_over(board, 100, 3000);
+                       }});
+    }
+    for (const Shown& shown : all) {
+        SCOPED_TRACE(shown.what);
+        shown.hover();
+        ASSERT_TRUE(detail->text().startsWith(QString::fromStdString(shown.what)) ||
+                    detail->text().startsWith("Stage 1"));
+        // Every line is laid out within the label, and nothing drawn reaches its edges: no
+        // text is cut off there.
+        EXPECT_TRUE(QRectF(inner).contains(detail->text_rect()))
+            << "bottom " << detail->text_rect().bottom() << ", right "
+            << detail->text_rect().right();
+        EXPECT_TRUE(ground_around(on_screen(*detail), away_from_edges, ground));
+    }
+
+    // The longest, twelve lines: the last one (stage 4's costs) is drawn, within the label.
+    t.wonder(0, kGizaB);
+    emit boards->activated(0);
+    move_over(board, 100, 3000);
+    const QString twelve = detail->text();
+    ASSERT_EQ(twelve.count('\n'), 12);
+    const QImage whole = on_screen(*detail);
+    detail->setText(twelve.section('\n', 0, 10));
+    const QImage eleven = on_screen(*detail);
+    QRect last_line;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            if (whole.pixel(x, y) != eleven.pixel(x, y)) {
+                last_line |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    EXPECT_FALSE(last_line.isEmpty());
+    EXPECT_TRUE(away_from_edges.contains(last_line)) << "bottom " << last_line.bottom();
 }
 
 TEST(CardDetail, TheDescriptionShownOverTheBoardKeepsThePointerFromIt) {
