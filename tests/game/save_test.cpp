@@ -23,15 +23,6 @@ std::string to_text(const Items& items) {
     return text;
 }
 
-std::vector<std::string> folder_listing(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Age 2 of a game of three. Built cards are kept in sorted order, as the redraw after a load
 // leaves them.
 void make_game(Position& pos) {
