@@ -4,10 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "catalogue/catalogue.h"
+#include "game/files.h"
 #include "game/game_state.h"
 #include "game/named_cards.h"
 #include "game/payment_solution.h"
@@ -22,6 +24,14 @@ using ImageRow = std::array<std::int16_t, kImageCapacity>;
 
 inline constexpr std::string_view kSaveFile = "save.txt";
 inline constexpr std::string_view kPreviousSaveFile = "save0.txt";
+// The largest image the tables allow: seven players, each with 30 built cards and 8 in a pack,
+// and 500 cards on the discard pile; 863 items.
+inline constexpr int kLargestImage =
+    kMaxPlayersInGame * (kPickSlots + kPackSlots + kStoredTokens + 5) + kDiscardSlots + 5;
+// That image with every item on the longest line the format allows, a blank each side of the
+// widest number (" -32768 \r\n", 10 bytes): no save is longer, and a longer file is refused
+// unread.
+inline constexpr std::size_t kSaveFileLimit = kLargestImage * 10;
 // The discard-pile window's caption while it waits for the human's free build.
 inline constexpr std::string_view kFreeBuildCaption = "Choose a card to build for free";
 
@@ -52,6 +62,8 @@ class Game {
         random_ = snapshot.random;
         ended_ = snapshot.ended;
     }
+    // Tests fail the reading and writing of the save files through this.
+    void set_file_fault(FileFault fault) { file_fault_ = std::move(fault); }
 
     // Start-up, a new game and the log.
     void start();  // init_players, then new_game
@@ -149,6 +161,10 @@ class Game {
     const NamedCards named_{cat_};
     std::array<ImageRow, 2> game_state_{};
     bool ended_ = false;
+    FileFault file_fault_;
+    // A failed save is told once, and again only after a save has succeeded since: a folder that
+    // cannot be written would otherwise bring a message after every turn.
+    bool save_fault_told_ = false;
     // The turn's own scratch lists of solutions, kept to spare the trials a 16 KB table each.
     Solutions move_solutions_{};
     Solutions click_solutions_{};
