@@ -63,7 +63,9 @@ struct SavedGame {
 // Reads the items over each player count in turn, into a copy of `current` so that the state
 // outside the image stays. A save of any count ends exactly where its image ends, which no other
 // count can match; extra items after an image are borne only for the count in play. Of the
-// counts that line up, only a sound position is taken.
+// counts that line up, only a sound position is taken. When none is sound, the fault named is
+// one found under a count whose image ends where the file does, the count the file stores: a
+// reading under the count in play that leaves items over lines up by chance only.
 SavedGame read_saved_game(std::span<const std::int16_t> items, const GameState& current,
                           const Catalogue& cat) {
     const int available = static_cast<int>(items.size());
@@ -71,6 +73,7 @@ SavedGame read_saved_game(std::span<const std::int16_t> items, const GameState& 
     int exact_matches = 0;
     SavedGame longer;
     std::string fault;
+    bool fault_exact = false;
     for (int n = kMinPlayersInGame; n <= kMaxPlayersInGame; ++n) {
         const int length = image_length(items, n);
         if (length == 0 || (length != available && n != current.num_players)) {
@@ -81,8 +84,11 @@ SavedGame read_saved_game(std::span<const std::int16_t> items, const GameState& 
         read_image(items, read.position);
         read.fault = position_fault(read.position, cat);
         if (!read.fault.empty()) {
-            if (fault.empty() || n == current.num_players) {
+            const bool is_exact = length == available;
+            if (fault.empty() || (is_exact && !fault_exact) ||
+                (is_exact == fault_exact && n == current.num_players)) {
                 fault = read.fault;
+                fault_exact = is_exact;
             }
         } else if (length != available) {
             longer = std::move(read);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "blocking_fifo.h"
+#include "game/autoplay.h"
+#include "game/image.h"
 #include "game/position.h"
 
 namespace karvelon {
@@ -394,6 +396,32 @@ TEST(Save, GameOfAnotherPlayerCountLoads) {
         EXPECT_LT(to.s.middle_player, saved_count);
         EXPECT_EQ(to.s.middle_player, current - 1 < saved_count ? current - 1 : 0);
     }
+}
+
+TEST(Save, ADamagedSaveOfAnotherCountNamesTheFaultUnderItsOwnCount) {
+    // Seven players with packs of four: read over four players, the fifth player's built cards
+    // line up as a discard pile and its pack's length as a stored count of four.
+    TempFolder folder;
+    Autoplay play(test_catalogue(), 7, 1, folder.path());
+    play.start();
+    while (row_length(play.game().state().packs, 0) != 4) {
+        ASSERT_TRUE(play.step());
+    }
+    const ImageRow& saved = play.game().image(0);
+    Items items(saved.begin(), saved.begin() + image_length(saved, 7));
+    const auto at = [&](int i) { return items[static_cast<std::size_t>(i)]; };
+    const int pack0 = at(0) + 2;
+    const int human_coins = pack0 + at(pack0) + 2 + kStoredTokens + 2;
+    items[static_cast<std::size_t>(human_coins)] = -1;
+    std::vector<std::int16_t> damaged(items.begin(), items.end());
+    ASSERT_GT(image_length(damaged, 4), 0) << "the four-player reading no longer lines up";
+
+    Position pos(4);
+    write_file(pos.folder.path() / "save.txt", to_text(items));
+    pos.game.load_game("save.txt");
+    ASSERT_EQ(pos.table.messages.size(), 1u);
+    EXPECT_EQ(pos.table.messages[0].rfind("Cannot load save.txt: Human has -1 coins;", 0), 0u)
+        << pos.table.messages[0];
 }
 
 // Fails every `call` on a file whose name ends in `suffix`, with `error`.
