@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,20 +48,41 @@ class Game {
     // True once the player has chosen to end the program; the game then does nothing more.
     bool ended() const { return ended_; }
 
+    // What save.txt and save0.txt held when a snapshot was taken. Read at the first save after
+    // it, so that an event that saves nothing reads nothing.
+    struct KeptFile {
+        bool known = false;                // false: not the game's to put back (unreadable)
+        std::optional<std::string> bytes;  // none: the file was not there
+    };
+    struct KeptSaves {
+        bool taken = false;
+        KeptFile save;
+        KeptFile previous;
+    };
     // The whole game as one value, to put back when an event fails half-way: the state, both
-    // image rows, the generator and the ended flag.
+    // image rows, the generator, the ended flag, and the save files as the event found them.
     struct Snapshot {
         GameState state;
         std::array<ImageRow, 2> image;
         Random random;
         bool ended;
+        std::shared_ptr<KeptSaves> saves;
     };
-    Snapshot snapshot() const { return {s_, game_state_, random_, ended_}; }
-    void restore(const Snapshot& snapshot) {
+    // The save files are kept for the latest snapshot, while it lives.
+    Snapshot snapshot() {
+        auto saves = std::make_shared<KeptSaves>();
+        keeping_ = saves;
+        return {s_, game_state_, random_, ended_, std::move(saves)};
+    }
+    // Puts the game back, and the save files when a save since the snapshot changed them; says
+    // which file could not be put back, if one could not.
+    std::optional<FileError> restore(const Snapshot& snapshot) {
         s_ = snapshot.state;
         game_state_ = snapshot.image;
         random_ = snapshot.random;
         ended_ = snapshot.ended;
+        keeping_.reset();
+        return put_back_saves(*snapshot.saves);
     }
     // Tests fail the reading and writing of the save files through this.
     void set_file_fault(FileFault fault) { file_fault_ = std::move(fault); }
@@ -152,6 +174,10 @@ class Game {
     bool end_age_after_free_build();
     // Opens the discard-pile window for the human's free build.
     void open_free_build();
+    // The save files as they stand, for the snapshot that wants them, before a save changes them.
+    void keep_saves();
+    KeptFile keep_file(const std::filesystem::path& path) const;
+    std::optional<FileError> put_back_saves(const KeptSaves& kept) const;
 
     const Catalogue& cat_;
     Table& table_;
@@ -162,6 +188,7 @@ class Game {
     std::array<ImageRow, 2> game_state_{};
     bool ended_ = false;
     FileFault file_fault_;
+    std::weak_ptr<KeptSaves> keeping_;
     // A failed save is told once, and again only after a save has succeeded since: a folder that
     // cannot be written would otherwise bring a message after every turn.
     bool save_fault_told_ = false;

@@ -144,9 +144,57 @@ bool same_position(const GameState& a, const GameState& b) {
 
 }  // namespace
 
+void Game::keep_saves() {
+    const std::shared_ptr<KeptSaves> kept = keeping_.lock();
+    if (kept == nullptr || kept->taken) {
+        return;
+    }
+    kept->save = keep_file(folder_ / kSaveFile);
+    kept->previous = keep_file(folder_ / kPreviousSaveFile);
+    kept->taken = true;
+}
+
+Game::KeptFile Game::keep_file(const fs::path& path) const {
+    FileContents file = read_whole_file(path, kSaveFileLimit, file_fault_);
+    if (file.fault == ReadFault::kMissing) {
+        return {true, std::nullopt};
+    }
+    // What the game cannot read is no save of its own; a save puts its own in its place.
+    if (file.fault != ReadFault::kNone || file.size > kSaveFileLimit) {
+        return {};
+    }
+    return {true, std::move(file.bytes)};
+}
+
+std::optional<FileError> Game::put_back_saves(const KeptSaves& kept) const {
+    if (!kept.taken) {
+        return std::nullopt;
+    }
+    std::optional<FileError> first;
+    const auto put_back = [&](std::string_view name, const KeptFile& file) {
+        const fs::path path = folder_ / name;
+        if (!file.known) {
+            return;
+        }
+        // A save that failed left the file as it was, and a full disk need not say so again.
+        if (const KeptFile now = keep_file(path); now.known && now.bytes == file.bytes) {
+            return;
+        }
+        std::optional<FileError> fault = file.bytes ? replace_file(path, *file.bytes, file_fault_)
+                                                    : remove_file(path, file_fault_);
+        if (fault && !first) {
+            first = std::move(fault);
+        }
+    };
+    put_back(kSaveFile, kept.save);
+    put_back(kPreviousSaveFile, kept.previous);
+    return first;
+}
+
 void Game::save_game() {
     const fs::path save = folder_ / kSaveFile;
     const fs::path previous = folder_ / kPreviousSaveFile;
+    keep_saves();
     const std::optional<FileError> kept = keep_copy(save, previous, kSaveFileLimit, file_fault_);
 
     const int k = copy_game_state(kImageRow);
