@@ -1,10 +1,12 @@
 // Writes the seeds of the fuzz targets into two folders: the saves that whole seeded games write,
 // the rarer moments among them (a free build from the discard pile at the end of an age, the
-// human's seventh card) included, and settings files for every choice of the window's lists with
-// the ways of writing them that the reader bears.
+// human's seventh card) included, one at the loader's length bound and one past it, and settings
+// files for every choice of the window's lists with the ways of writing them that the reader
+// bears.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -55,6 +57,13 @@ int write_saves(const fs::path& into) {
             }
             fs::remove_all(scratch);
         }
+    }
+    // The longest file the loader reads, and one byte more, which it refuses unread.
+    std::ifstream last(into / ("save-" + std::to_string(saves) + ".txt"), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(last), {}};
+    for (const std::size_t length : {kSaveFileLimit, kSaveFileLimit + 1}) {
+        write_file(into / ("save-" + std::to_string(++saves) + ".txt"),
+                   text + std::string(length - text.size(), '\n'));
     }
     return saves;
 }

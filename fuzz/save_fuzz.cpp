@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "game/autoplay.h"
 #include "game/soundness.h"
@@ -26,18 +27,39 @@ const Catalogue& catalogue() {
     return c;
 }
 
-// The folder of the one save file, made once for the run.
-const std::filesystem::path& folder() {
-    static const std::filesystem::path path = [] {
-        std::string name =
-            (std::filesystem::temp_directory_path() / "karvelon-fuzz-XXXXXX").string();
+// The folder of the one save file: made once for the run, and removed again when the run ends,
+// which libFuzzer does through exit(). In memory where the system has such a folder: every save
+// syncs its file to the disk, which would otherwise take most of the run.
+class SaveFolder {
+  public:
+    SaveFolder() {
+        std::error_code ec;
+        const std::filesystem::path in_memory = "/dev/shm";
+        const std::filesystem::path parent = std::filesystem::is_directory(in_memory, ec)
+                                                 ? in_memory
+                                                 : std::filesystem::temp_directory_path();
+        std::string name = (parent / "karvelon-fuzz-XXXXXX").string();
         if (mkdtemp(name.data()) == nullptr) {
             std::perror("karvelon-fuzz");
             std::abort();
         }
-        return std::filesystem::path(name);
-    }();
-    return path;
+        path_ = name;
+    }
+    ~SaveFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+const std::filesystem::path& folder() {
+    static const SaveFolder made;
+    return made.path();
 }
 
 // A game just started: every input is loaded over it.

@@ -4,6 +4,7 @@
 #include <thread>
 #include <variant>
 
+#include "game/files.h"
 #include "platform/fatal_error.h"
 #include "platform/fonts.h"
 #include "platform/message_boxes.h"
@@ -12,6 +13,14 @@
 #include "platform/qt_strings.h"
 #include "table_window/game_window.h"
 #include "table_window/other_windows.h"
+#include "windows/settings_file.h"
+
+namespace karvelon {
+
+// The files the program writes in its folder.
+constexpr std::array<std::string_view, 3> kOwnFiles{kSaveFile, kPreviousSaveFile, kSettingsFile};
+
+}  // namespace karvelon
 
 int main(int argc, char** argv) {
     // Begun first, so that the font configuration and the files are read on threads of their
@@ -19,6 +28,8 @@ int main(int argc, char** argv) {
     std::jthread fonts(karvelon::load_font_configuration);
     const QString folder = karvelon::program_folder();
     karvelon::CardsLoading loading(folder);
+    // What a crash during a save left behind: a few names, removed without a look at the rest.
+    karvelon::remove_temporaries(karvelon::path_of(folder), karvelon::kOwnFiles);
     QApplication app(argc, argv);
     fonts.join();
     // The game's own face for every window, its menu and its messages alike.

@@ -4,10 +4,13 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "catalogue/catalogue.h"
+#include "game/files.h"
 #include "game/game_state.h"
 #include "game/named_cards.h"
 #include "game/payment_solution.h"
@@ -22,6 +25,14 @@ using ImageRow = std::array<std::int16_t, kImageCapacity>;
 
 inline constexpr std::string_view kSaveFile = "save.txt";
 inline constexpr std::string_view kPreviousSaveFile = "save0.txt";
+// The largest image the tables allow: seven players, each with 30 built cards and 8 in a pack,
+// and 500 cards on the discard pile; 863 items.
+inline constexpr int kLargestImage =
+    kMaxPlayersInGame * (kPickSlots + kPackSlots + kStoredTokens + 5) + kDiscardSlots + 5;
+// That image with every item on the longest line the format allows, a blank each side of the
+// widest number (" -32768 \r\n", 10 bytes): no save is longer, and a longer file is refused
+// unread.
+inline constexpr std::size_t kSaveFileLimit = kLargestImage * 10;
 // The discard-pile window's caption while it waits for the human's free build.
 inline constexpr std::string_view kFreeBuildCaption = "Choose a card to build for free";
 
@@ -37,21 +48,44 @@ class Game {
     // True once the player has chosen to end the program; the game then does nothing more.
     bool ended() const { return ended_; }
 
+    // What save.txt and save0.txt held when a snapshot was taken. Read at the first save after
+    // it, so that an event that saves nothing reads nothing.
+    struct KeptFile {
+        bool known = false;                // false: not the game's to put back (unreadable)
+        std::optional<std::string> bytes;  // none: the file was not there
+    };
+    struct KeptSaves {
+        bool taken = false;
+        KeptFile save;
+        KeptFile previous;
+    };
     // The whole game as one value, to put back when an event fails half-way: the state, both
-    // image rows, the generator and the ended flag.
+    // image rows, the generator, the ended flag, and the save files as the event found them.
     struct Snapshot {
         GameState state;
         std::array<ImageRow, 2> image;
         Random random;
         bool ended;
+        std::shared_ptr<KeptSaves> saves;
     };
-    Snapshot snapshot() const { return {s_, game_state_, random_, ended_}; }
-    void restore(const Snapshot& snapshot) {
+    // The save files are kept for the latest snapshot, while it lives.
+    Snapshot snapshot() {
+        auto saves = std::make_shared<KeptSaves>();
+        keeping_ = saves;
+        return {s_, game_state_, random_, ended_, std::move(saves)};
+    }
+    // Puts the game back, and the save files when a save since the snapshot changed them; says
+    // which file could not be put back, if one could not.
+    std::optional<FileError> restore(const Snapshot& snapshot) {
         s_ = snapshot.state;
         game_state_ = snapshot.image;
         random_ = snapshot.random;
         ended_ = snapshot.ended;
+        keeping_.reset();
+        return put_back_saves(*snapshot.saves);
     }
+    // Tests fail the reading and writing of the save files through this.
+    void set_file_fault(FileFault fault) { file_fault_ = std::move(fault); }
 
     // Start-up, a new game and the log.
     void start();  // init_players, then new_game
@@ -140,6 +174,10 @@ class Game {
     bool end_age_after_free_build();
     // Opens the discard-pile window for the human's free build.
     void open_free_build();
+    // The save files as they stand, for the snapshot that wants them, before a save changes them.
+    void keep_saves();
+    KeptFile keep_file(const std::filesystem::path& path) const;
+    std::optional<FileError> put_back_saves(const KeptSaves& kept) const;
 
     const Catalogue& cat_;
     Table& table_;
@@ -149,6 +187,11 @@ class Game {
     const NamedCards named_{cat_};
     std::array<ImageRow, 2> game_state_{};
     bool ended_ = false;
+    FileFault file_fault_;
+    std::weak_ptr<KeptSaves> keeping_;
+    // A failed save is told once, and again only after a save has succeeded since: a folder that
+    // cannot be written would otherwise bring a message after every turn.
+    bool save_fault_told_ = false;
     // The turn's own scratch lists of solutions, kept to spare the trials a 16 KB table each.
     Solutions move_solutions_{};
     Solutions click_solutions_{};

@@ -1,12 +1,10 @@
 // The saved game: save.txt holds row 0 of the game-state image, one integer per line, and the
-// save before it is kept as save0.txt. Both are replaced atomically, and a file is loaded only
-// once all of it has been found sound.
+// save before it is kept as save0.txt. Both are replaced whole, and a file is loaded only once
+// all of it has been found sound.
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <span>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "game/game.h"
@@ -20,58 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kImageRow = 0;
-constexpr std::string_view kTempSuffix = ".tmp";
-
-fs::path temp_path(const fs::path& target) {
-    fs::path temp = target;
-    temp += kTempSuffix;
-    return temp;
-}
-
-// Puts `text` in place of `target` in one step: a crash leaves either the old file or the new.
-bool write_atomically(const fs::path& target, std::string_view text) {
-    const fs::path temp = temp_path(target);
-    std::error_code ec;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return false;
-        }
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        out.close();
-        if (!out) {
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
-}
-
-// Puts a copy of `from` in place of `to` in one step. save.txt is only ever replaced, never
-// written over, so a second link to it is as good as a copy and spares writing the data again.
-bool copy_atomically(const fs::path& from, const fs::path& to) {
-    const fs::path temp = temp_path(to);
-    std::error_code ec;
-    fs::remove(temp, ec);
-    fs::create_hard_link(from, temp, ec);
-    if (ec) {
-        fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec);
-    }
-    if (!ec) {
-        fs::rename(temp, to, ec);
-    }
-    if (ec) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
-}
 
 enum class LineValue { kNumber, kBlank, kNotANumber, kOutOfRange };
 
@@ -117,7 +63,9 @@ struct SavedGame {
 // Reads the items over each player count in turn, into a copy of `current` so that the state
 // outside the image stays. A save of any count ends exactly where its image ends, which no other
 // count can match; extra items after an image are borne only for the count in play. Of the
-// counts that line up, only a sound position is taken.
+// counts that line up, only a sound position is taken. When none is sound, the fault named is
+// one found under a count whose image ends where the file does, the count the file stores: a
+// reading under the count in play that leaves items over lines up by chance only.
 SavedGame read_saved_game(std::span<const std::int16_t> items, const GameState& current,
                           const Catalogue& cat) {
     const int available = static_cast<int>(items.size());
@@ -125,6 +73,7 @@ SavedGame read_saved_game(std::span<const std::int16_t> items, const GameState& 
     int exact_matches = 0;
     SavedGame longer;
     std::string fault;
+    bool fault_exact = false;
     for (int n = kMinPlayersInGame; n <= kMaxPlayersInGame; ++n) {
         const int length = image_length(items, n);
         if (length == 0 || (length != available && n != current.num_players)) {
@@ -135,8 +84,11 @@ SavedGame read_saved_game(std::span<const std::int16_t> items, const GameState& 
         read_image(items, read.position);
         read.fault = position_fault(read.position, cat);
         if (!read.fault.empty()) {
-            if (fault.empty() || n == current.num_players) {
+            const bool is_exact = length == available;
+            if (fault.empty() || (is_exact && !fault_exact) ||
+                (is_exact == fault_exact && n == current.num_players)) {
                 fault = read.fault;
+                fault_exact = is_exact;
             }
         } else if (length != available) {
             longer = std::move(read);
@@ -192,11 +144,58 @@ bool same_position(const GameState& a, const GameState& b) {
 
 }  // namespace
 
+void Game::keep_saves() {
+    const std::shared_ptr<KeptSaves> kept = keeping_.lock();
+    if (kept == nullptr || kept->taken) {
+        return;
+    }
+    kept->save = keep_file(folder_ / kSaveFile);
+    kept->previous = keep_file(folder_ / kPreviousSaveFile);
+    kept->taken = true;
+}
+
+Game::KeptFile Game::keep_file(const fs::path& path) const {
+    FileContents file = read_whole_file(path, kSaveFileLimit, file_fault_);
+    if (file.fault == ReadFault::kMissing) {
+        return {true, std::nullopt};
+    }
+    // What the game cannot read is no save of its own; a save puts its own in its place.
+    if (file.fault != ReadFault::kNone || file.size > kSaveFileLimit) {
+        return {};
+    }
+    return {true, std::move(file.bytes)};
+}
+
+std::optional<FileError> Game::put_back_saves(const KeptSaves& kept) const {
+    if (!kept.taken) {
+        return std::nullopt;
+    }
+    std::optional<FileError> first;
+    const auto put_back = [&](std::string_view name, const KeptFile& file) {
+        const fs::path path = folder_ / name;
+        if (!file.known) {
+            return;
+        }
+        // A save that failed left the file as it was, and a full disk need not say so again.
+        if (const KeptFile now = keep_file(path); now.known && now.bytes == file.bytes) {
+            return;
+        }
+        std::optional<FileError> fault = file.bytes ? replace_file(path, *file.bytes, file_fault_)
+                                                    : remove_file(path, file_fault_);
+        if (fault && !first) {
+            first = std::move(fault);
+        }
+    };
+    put_back(kSaveFile, kept.save);
+    put_back(kPreviousSaveFile, kept.previous);
+    return first;
+}
+
 void Game::save_game() {
     const fs::path save = folder_ / kSaveFile;
     const fs::path previous = folder_ / kPreviousSaveFile;
-    std::error_code ec;
-    const bool kept = !fs::exists(save, ec) || copy_atomically(save, previous);
+    keep_saves();
+    const std::optional<FileError> kept = keep_copy(save, previous, kSaveFileLimit, file_fault_);
 
     const int k = copy_game_state(kImageRow);
     const ImageRow& g = game_state_[kImageRow];
@@ -209,15 +208,21 @@ void Game::save_game() {
         *out++ = '\n';
     }
     text.resize(static_cast<std::size_t>(out - text.data()));
-    const bool written = write_atomically(save, text);
+    const std::optional<FileError> written = replace_file(save, text, file_fault_);
 
-    if (!written) {
-        table_.show_message(
-            concat("The game could not be saved: ", save.string(), " cannot be written."));
-    } else if (!kept) {
-        table_.show_message(concat("The previous save could not be kept: ", previous.string(),
-                                   " cannot be written."));
+    if (!written && !kept) {
+        save_fault_told_ = false;
+        return;
     }
+    if (save_fault_told_) {
+        return;
+    }
+    if (written) {
+        table_.show_message(concat("The game could not be saved: ", written->text(), "."));
+    } else {
+        table_.show_message(concat("The previous save could not be kept: ", kept->text(), "."));
+    }
+    save_fault_told_ = true;
 }
 
 void Game::load_game(std::string_view file) {
@@ -226,24 +231,36 @@ void Game::load_game(std::string_view file) {
         table_.show_message(concat("Cannot load ", file, ": ", reason));
     };
 
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        refuse(fs::exists(path, ec) ? "it is not a file." : "the file does not exist.");
-        return;
+    const FileContents in = read_whole_file(path, kSaveFileLimit, file_fault_);
+    switch (in.fault) {
+        case ReadFault::kNone:
+            break;
+        case ReadFault::kMissing:
+            refuse("the file does not exist.");
+            return;
+        case ReadFault::kNotAFile:
+            refuse("it is not a file.");
+            return;
+        case ReadFault::kUnreadable:
+            refuse(concat("the file cannot be read (", in.reason, ")."));
+            return;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        refuse("the file cannot be read.");
+    if (in.size > kSaveFileLimit) {
+        refuse(concat("the file is ", in.size, " bytes long; no saved game is longer than ",
+                      kSaveFileLimit, " bytes."));
         return;
     }
     // Read apart from row 0, so that a refused file leaves the image of the last save in place.
     std::vector<std::int16_t> items;
     items.reserve(1024);
-    std::string line;
+    std::string_view rest = in.bytes;
     // Blank lines are borne at the end of the file only, where an editor may have left them.
     int blank_line = 0;
     int line_number = 0;
-    while (static_cast<int>(items.size()) < kImageCapacity && std::getline(in, line)) {
+    while (static_cast<int>(items.size()) < kImageCapacity && !rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
         ++line_number;
         std::int16_t value = 0;
         const LineValue read = parse_line(line, value);
@@ -268,10 +285,6 @@ void Game::load_game(std::string_view file) {
             case LineValue::kBlank:
                 break;
         }
-    }
-    if (in.bad()) {
-        refuse("the file cannot be read.");
-        return;
     }
     SavedGame saved = read_saved_game(items, s_, cat_);
     if (!saved.fault.empty()) {

@@ -1,10 +1,9 @@
 // Loading the catalogue and its pictures: every file read and checked before the first window
 // opens, on a thread of its own.
-#include <filesystem>
-#include <fstream>
 #include <future>
 #include <utility>
 
+#include "game/files.h"
 #include "platform/jpeg_structure.h"
 #include "platform/pictures.h"
 #include "platform/qt_strings.h"
@@ -42,6 +41,10 @@ struct Fault {
     PictureError error;
 };
 
+QString cannot_be_read(const std::string& reason) {
+    return "it cannot be read (" + QString::fromStdString(reason) + ")";
+}
+
 // Why the bytes of a picture file cannot be shown, or an empty text when they can. The walk
 // over the markers is certain to find an empty file, a cut one and one that is no JPEG (see
 // jpeg_structure.cpp).
@@ -61,27 +64,35 @@ QString structure_fault(const QByteArray& bytes) {
     return {};
 }
 
-// Read with the standard library, not QFile, so that the reading thread makes no QObject
-// before the application object exists.
+// The largest picture the tool draws, a board at twice the size it is shown at, is some
+// 120 KB: a file many times that is no picture of the game, and is not read into memory.
+constexpr std::uint64_t kPictureFileLimit = 16 << 20;
+
+// Read without QFile, so that the reading thread makes no QObject before the application
+// object exists.
 std::variant<QByteArray, PictureError> read_picture(const QString& path) {
-    const std::filesystem::path file = path_of(path);
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(file, ec);
-    if (!std::filesystem::exists(status)) {
-        return PictureError{path, "the file is missing"};
+    ReadableFile file(path_of(path));
+    switch (file.fault()) {
+        case ReadFault::kNone:
+            break;
+        case ReadFault::kMissing:
+            return PictureError{path, "the file is missing"};
+        case ReadFault::kNotAFile:
+            return PictureError{path, "it is not a file"};
+        case ReadFault::kUnreadable:
+            return PictureError{path, cannot_be_read(file.reason())};
     }
-    if (!std::filesystem::is_regular_file(status)) {
-        return PictureError{path, "it is not a file"};
+    if (file.size() > kPictureFileLimit) {
+        return PictureError{path, QString("it is %1 bytes long, far more than any picture of the "
+                                          "game")
+                                      .arg(file.size())};
     }
-    std::ifstream in(file, std::ios::binary);
-    const auto size = static_cast<qsizetype>(std::filesystem::file_size(file, ec));
-    if (!in || ec) {
-        return PictureError{path, "it cannot be read"};
-    }
-    QByteArray bytes(size, Qt::Uninitialized);
-    in.read(bytes.data(), size);
-    if (in.gcount() != size) {
-        return PictureError{path, "it cannot be read"};
+    QByteArray bytes(static_cast<qsizetype>(file.size()), Qt::Uninitialized);
+    // A file cut while it is read shows as cut short below.
+    bytes.resize(static_cast<qsizetype>(
+        file.read(std::span(bytes.data(), static_cast<std::size_t>(bytes.size())))));
+    if (file.fault() != ReadFault::kNone) {
+        return PictureError{path, cannot_be_read(file.reason())};
     }
     if (const QString fault = structure_fault(bytes); !fault.isEmpty()) {
         return PictureError{path, fault};

@@ -332,8 +332,12 @@ GameWindow::Screen GameWindow::screen() const {
     for (int i = 0; i < wonder_list_->count(); ++i) {
         lines << wonder_list_->itemText(i);
     }
-    return Screen{discard_->text(), lines, wonder_list_->currentIndex(), wonder_image_->tag(),
-                  detail_->detail_visible()};
+    return Screen{discard_->text(),
+                  lines,
+                  wonder_list_->currentIndex(),
+                  wonder_image_->tag(),
+                  detail_->detail_visible(),
+                  strip_->choices()};
 }
 
 namespace {
@@ -396,11 +400,12 @@ void GameWindow::guarded_display(Call&& call) {
 }
 
 void GameWindow::recover(const Game::Snapshot& game, const Screen& screen, const QString& what) {
-    game_.restore(game);
+    const std::optional<FileError> files = game_.restore(game);
     log_->rollback();
     try {
         draw_panels();
         strip_->draw(game_);
+        strip_->choose(screen.choices);
         discard_->setText(screen.discard_label);
         wonder_list_->clear();
         wonder_list_->addItems(screen.wonder_lines);
@@ -418,7 +423,14 @@ void GameWindow::recover(const Game::Snapshot& game, const Screen& screen, const
     } catch (...) {
         // The game is back as it was; the message below tells of the fault that counts.
     }
-    report_fault(what);
+    if (files) {
+        boxes_->show_message(this, "That could not be done: " + what +
+                                       ". The game is back as it was before, but its saved game "
+                                       "is not: " +
+                                       QString::fromStdString(files->text()) + ".");
+    } else {
+        report_fault(what);
+    }
 }
 
 void GameWindow::report_fault(const QString& what) {

@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "platform/message_boxes.h"
 #include "platform/pictures.h"
+#include "table_window/pack_strip.h"
 #include "table_window/table_places.h"
 #include "table_window/table_seams.h"
 
@@ -24,7 +25,6 @@ namespace karvelon {
 class CardDetail;
 class CardImage;
 class GameLog;
-class PackStrip;
 class PlayerPanel;
 
 class GameWindow : public QMainWindow, private Table {
@@ -98,6 +98,7 @@ class GameWindow : public QMainWindow, private Table {
         int wonder_line;
         int wonder_shown;
         bool detail_visible;
+        PackStrip::Choices choices;
     };
     Screen screen() const;
     // Whether an event may run now; if so, it is the one running until it ends.

@@ -170,6 +170,25 @@ int PackStrip::chosen_payment(int slot) const {
     return cost_list_[static_cast<std::size_t>(slot)]->currentIndex();
 }
 
+PackStrip::Choices PackStrip::choices() const {
+    Choices choices{chosen_action(), {}};
+    for (int i = 0; i < kDraftSlots; ++i) {
+        choices.payments[static_cast<std::size_t>(i)] = chosen_payment(i);
+    }
+    choices.payments.back() = chosen_payment(Table::kWonderPayment);
+    return choices;
+}
+
+void PackStrip::choose(const Choices& choices) {
+    build_option_[static_cast<std::size_t>(choices.action)]->setChecked(true);
+    for (std::size_t i = 0; i < choices.payments.size(); ++i) {
+        QComboBox* list = i < cost_list_.size() ? cost_list_[i] : wonder_cost_list_;
+        if (choices.payments[i] >= 0 && choices.payments[i] < list->count()) {
+            list->setCurrentIndex(choices.payments[i]);
+        }
+    }
+}
+
 PackStrip::Rows PackStrip::rows_of(const GameState& state) {
     Rows rows{state.num_players, {}};
     if (state.num_players < 1) {

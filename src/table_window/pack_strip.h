@@ -39,6 +39,15 @@ class PackStrip : public QObject {
     // The position chosen in cmbCost(slot), or in cmbWonderCost for Table::kWonderPayment.
     int chosen_payment(int slot) const;
 
+    // What the human has chosen on the strip, to be chosen again once the strip is drawn anew
+    // from the same position, as the guard does when it puts an event back.
+    struct Choices {
+        Action action = Action::kBuild;
+        std::array<int, kDraftSlots + 1> payments{};  // cmbCost(0..6), then cmbWonderCost
+    };
+    Choices choices() const;
+    void choose(const Choices& choices);
+
   signals:
     void card_clicked(int slot);
     void card_mouse_moved(int card, double x, double y, double width, double height);

@@ -4,12 +4,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 
+#include "game/files.h"
 #include "platform/fonts.h"
 #include "platform/qt_strings.h"
 #include "platform/twips.h"
@@ -74,12 +73,13 @@ SettingsWindow::SettingsWindow(const QString& folder, MessageBoxes& boxes, QWidg
     save->setAutoDefault(true);
     connect(save, &QPushButton::clicked, this, &SettingsWindow::cmdSave_click);
 
-    // A missing or unreadable file leaves the defaults, as does a damaged one.
-    QFile file(file_path());
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray contents = file.read(static_cast<qint64>(kSettingsReadLimit));
-        const SettingsChoice stored =
-            read_settings(std::string_view(contents.constData(), contents.size()));
+    // A missing or unreadable file leaves the defaults, as do a damaged one and one that is no
+    // file at all (a FIFO, which would block an ordinary open).
+    ReadableFile file(path_of(file_path()));
+    std::string contents(kSettingsReadLimit, '\0');
+    contents.resize(file.read(contents));
+    if (file.fault() == ReadFault::kNone) {
+        const SettingsChoice stored = read_settings(contents);
         for (std::size_t i = 0; i < lists_.size(); ++i) {
             lists_[i]->setCurrentIndex(stored[i]);
         }
@@ -104,15 +104,15 @@ QString SettingsWindow::file_path() const {
 }
 
 void SettingsWindow::cmdSave_click() {
-    // Written beside the old file and renamed over it, so a crash leaves one or the other whole.
+    // Replaced whole, so a crash or a full disk leaves the old file or the new, never a part.
     const QString path = file_path();
-    const QByteArray text = QByteArray::fromStdString(write_settings(choice()));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        boxes_.show_message(this, QString("The settings could not be saved to \"%1\": %2. The new "
-                                          "game uses them all the same, but Karvelon will not "
-                                          "remember them next time.")
-                                      .arg(QDir::toNativeSeparators(path), file.errorString()));
+    if (const std::optional<FileError> fault =
+            replace_file(path_of(path), write_settings(choice()))) {
+        const QString text(
+            "The settings could not be saved to \"%1\": %2. The new game uses "
+            "them all the same, but Karvelon will not remember them next time.");
+        boxes_.show_message(
+            this, text.arg(QDir::toNativeSeparators(path), QString::fromStdString(fault->reason)));
     }
     hide();
     emit new_game_requested();

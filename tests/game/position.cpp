@@ -45,6 +45,15 @@ void write_file(const std::filesystem::path& path, std::string_view text) {
     out << text;
 }
 
+std::vector<std::string> folder_listing(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 GameState image_items(const GameState& s) {
     const auto copy_list = [](const auto& from, auto& to) {
         for (std::size_t i = 0; i < from.size(); ++i) {

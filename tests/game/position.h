@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "game/game.h"
@@ -45,6 +46,8 @@ class TempFolder {
 // A whole file as text, and a file made of a text.
 std::string read_file(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, std::string_view text);
+// The names in a folder, in order.
+std::vector<std::string> folder_listing(const std::filesystem::path& folder);
 
 // The state reduced to the items of the game-state image: the lists up to their end marks and
 // the four saved variables; everything else is left at its default.

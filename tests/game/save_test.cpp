@@ -6,6 +6,9 @@
 #include <sstream>
 #include <vector>
 
+#include "blocking_fifo.h"
+#include "game/autoplay.h"
+#include "game/image.h"
 #include "game/position.h"
 
 namespace karvelon {
@@ -21,15 +24,6 @@ std::string to_text(const Items& items) {
         text += std::to_string(v) + "\r\n";
     }
     return text;
-}
-
-std::vector<std::string> folder_listing(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // Age 2 of a game of three. Built cards are kept in sorted order, as the redraw after a load
@@ -198,11 +192,10 @@ TEST(Save, LoadReadsEveryWayOfWritingTheLines) {
          [](const Items& items) { return to_text(items) + "\r\n \t\r\n"; }},
         {"extra lines after the image",
          [](const Items& items) { return to_text(items) + "7\r\n-1\r\n12\r\n"; }},
-        {"lines past the 10001 that are read",
+        {"blank lines up to the longest file borne",
          [](const Items& items) {
-             Items longer = items;
-             longer.resize(kImageCapacity, 0);
-             return to_text(longer) + "not read\r\n";
+             std::string text = to_text(items);
+             return text + std::string(kSaveFileLimit - text.size(), '\n');
          }},
     };
     for (const Case& c : cases) {
@@ -315,17 +308,64 @@ TEST(Save, DamagedFilesAreRefusedAndTheGameGoesOn) {
     }
 }
 
-TEST(Save, MissingFilesAreRefused) {
+TEST(Save, WhatIsNoSaveFileIsRefusedAtOnceSayingWhy) {
     Position pos(3, 2);
     make_game(pos);
+    pos.game.save_game();
+    const std::string saved = read_file(pos.folder.path() / "save.txt");
     pos.game.append("Human builds Altar");
-    fs::create_directory(pos.folder.path() / "save0.txt");
     const GameState state = pos.s;
-    pos.game.load_game("save.txt");
-    pos.game.load_game("save0.txt");
-    EXPECT_EQ(pos.table.messages.size(), 2u);
+    const fs::path f = pos.folder.path();
+
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& file, const std::string& saved);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing", [](const fs::path&, const std::string&) {},
+         "Cannot load missing: the file does not exist."},
+        {"folder", [](const fs::path& file, const std::string&) { fs::create_directory(file); },
+         "Cannot load folder: it is not a file."},
+        {"loop", [](const fs::path& file, const std::string&) { fs::create_symlink(file, file); },
+         "Cannot load loop: the file cannot be read (Too many levels of symbolic links)."},
+        {"huge",
+         [](const fs::path& file, const std::string&) {
+             write_file(file, "");
+             fs::resize_file(file, std::uint64_t{1} << 31);  // sparse: no room taken
+         },
+         "Cannot load huge: the file is 2147483648 bytes long; no saved game is longer than 8630 "
+         "bytes."},
+        {"blank lines",
+         [](const fs::path& file, const std::string&) {
+             write_file(file, std::string(kSaveFileLimit + 1, '\n'));
+         },
+         "Cannot load blank lines: the file is 8631 bytes long; no saved game is longer than "
+         "8630 bytes."},
+        {"one byte over",
+         [](const fs::path& file, const std::string& saved) {
+             write_file(file, saved + std::string(kSaveFileLimit + 1 - saved.size(), ' '));
+         },
+         "Cannot load one byte over: the file is 8631 bytes long; no saved game is longer than "
+         "8630 bytes."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(f / c.name, saved);
+        pos.table.messages.clear();
+        pos.game.load_game(c.name);
+        EXPECT_EQ(pos.table.messages, std::vector<std::string>{c.message});
+        EXPECT_TRUE(pos.s == state);
+        EXPECT_EQ(pos.table.log, std::vector<std::string>{"Human builds Altar"});
+    }
+
+    // A FIFO would block an ordinary open until something writes to it.
+    BlockingFifo fifo(f / "fifo");
+    pos.table.messages.clear();
+    pos.game.load_game("fifo");
+    EXPECT_FALSE(fifo.blocked());
+    EXPECT_EQ(pos.table.messages, std::vector<std::string>{"Cannot load fifo: it is not a file."});
     EXPECT_TRUE(pos.s == state);
-    EXPECT_EQ(pos.table.log, std::vector<std::string>{"Human builds Altar"});
 }
 
 TEST(Save, GameOfAnotherPlayerCountLoads) {
@@ -358,26 +398,92 @@ TEST(Save, GameOfAnotherPlayerCountLoads) {
     }
 }
 
-TEST(Save, SaveThatCannotBeWrittenGivesOneMessage) {
+TEST(Save, ADamagedSaveOfAnotherCountNamesTheFaultUnderItsOwnCount) {
+    // Seven players with packs of four: read over four players, the fifth player's built cards
+    // line up as a discard pile and its pack's length as a stored count of four.
+    TempFolder folder;
+    Autoplay play(test_catalogue(), 7, 1, folder.path());
+    play.start();
+    while (row_length(play.game().state().packs, 0) != 4) {
+        ASSERT_TRUE(play.step());
+    }
+    const ImageRow& saved = play.game().image(0);
+    Items items(saved.begin(), saved.begin() + image_length(saved, 7));
+    const auto at = [&](int i) { return items[static_cast<std::size_t>(i)]; };
+    const int pack0 = at(0) + 2;
+    const int human_coins = pack0 + at(pack0) + 2 + kStoredTokens + 2;
+    items[static_cast<std::size_t>(human_coins)] = -1;
+    std::vector<std::int16_t> damaged(items.begin(), items.end());
+    ASSERT_GT(image_length(damaged, 4), 0) << "the four-player reading no longer lines up";
+
+    Position pos(4);
+    write_file(pos.folder.path() / "save.txt", to_text(items));
+    pos.game.load_game("save.txt");
+    ASSERT_EQ(pos.table.messages.size(), 1u);
+    EXPECT_EQ(pos.table.messages[0].rfind("Cannot load save.txt: Human has -1 coins;", 0), 0u)
+        << pos.table.messages[0];
+}
+
+// Fails every `call` on a file whose name ends in `suffix`, with `error`.
+FileFault fail_every(FileCall call, std::string_view suffix, int error) {
+    return [=](FileCall c, const fs::path& file) {
+        return c == call && file.filename().string().ends_with(suffix) ? error : 0;
+    };
+}
+
+// A folder in which nothing can be made, named or removed.
+int read_only(FileCall call, const fs::path& file) {
+    const bool writes = call == FileCall::kLink || call == FileCall::kRename ||
+                        call == FileCall::kRemove ||
+                        (call == FileCall::kOpen && file.filename().string().ends_with(".tmp"));
+    return writes ? EACCES : 0;
+}
+
+TEST(Save, ASaveThatFailsNamesTheFileAndTheReasonOnce) {
     struct Case {
         const char* name;
         void (*spoil)(const fs::path& folder);
+        FileFault fault;
+        const char* message;  // after "The game could not be saved: " and the folder
         bool new_save_written;
     };
+    const auto none = [](const fs::path&) {};
+    const auto old_save = [](const fs::path& folder) { write_file(folder / "save.txt", "1\r\n"); };
     const Case cases[] = {
         {"folder gone, a file in its place",
          [](const fs::path& folder) {
              fs::remove_all(folder);
              write_file(folder, "not a folder");
          },
+         {},
+         "The game could not be saved: @/save.txt cannot be written (Not a directory).",
          false},
         {"save.txt is a folder",
-         [](const fs::path& folder) { fs::create_directory(folder / "save.txt"); }, false},
+         [](const fs::path& folder) { fs::create_directory(folder / "save.txt"); },
+         {},
+         "The game could not be saved: @/save.txt cannot be written (Is a directory).",
+         false},
         {"save0.txt is a folder",
          [](const fs::path& folder) {
              write_file(folder / "save.txt", "1\r\n");
              fs::create_directory(folder / "save0.txt");
          },
+         {},
+         "The previous save could not be kept: @/save0.txt cannot be written (Is a directory).",
+         true},
+        {"a read-only folder", old_save, read_only,
+         "The game could not be saved: @/save.txt cannot be written (Permission denied).", false},
+        {"a full disk", none, fail_every(FileCall::kWrite, ".tmp", ENOSPC),
+         "The game could not be saved: @/save.txt cannot be written (No space left on device).",
+         false},
+        {"save.txt unreadable, to keep it as save0.txt", old_save,
+         [](FileCall call, const fs::path& file) {
+             if (call == FileCall::kLink) {
+                 return EPERM;  // no second names here: it is copied
+             }
+             return call == FileCall::kOpen && file.filename() == "save.txt" ? EACCES : 0;
+         },
+         "The previous save could not be kept: @/save.txt cannot be read (Permission denied).",
          true},
     };
     for (const Case& c : cases) {
@@ -386,12 +492,15 @@ TEST(Save, SaveThatCannotBeWrittenGivesOneMessage) {
         make_game(pos);
         const fs::path folder = pos.folder.path();
         c.spoil(folder);
+        pos.game.set_file_fault(c.fault);
         const GameState state = pos.s;
         const std::vector<std::string> listing =
             fs::is_directory(folder) ? folder_listing(folder) : std::vector<std::string>{};
 
         pos.game.save_game();
-        EXPECT_EQ(pos.table.messages.size(), 1u);
+        std::string message = c.message;
+        message.replace(message.find('@'), 1, folder.string());
+        EXPECT_EQ(pos.table.messages, std::vector<std::string>{message});
         EXPECT_TRUE(pos.s == state);
         if (fs::is_directory(folder)) {
             EXPECT_EQ(folder_listing(folder), listing);
@@ -399,11 +508,31 @@ TEST(Save, SaveThatCannotBeWrittenGivesOneMessage) {
         if (c.new_save_written) {
             EXPECT_EQ(read_file(folder / "save.txt"), to_text(saved_items(pos)));
         }
-        // The game goes on, and every save that fails says so once.
+        // The game goes on, and the same failure at the next turn is not told again.
         pos.game.make_ai_selections();
         pos.game.save_game();
-        EXPECT_EQ(pos.table.messages.size(), 2u);
+        EXPECT_EQ(pos.table.messages.size(), 1u);
     }
+}
+
+TEST(Save, AFailedSaveIsToldAgainOnlyAfterASaveHasSucceeded) {
+    Position pos(3, 2);
+    make_game(pos);
+    pos.game.set_file_fault(read_only);
+    for (int turn = 0; turn < 3; ++turn) {
+        pos.game.save_game();
+    }
+    EXPECT_EQ(pos.table.messages.size(), 1u);
+
+    pos.game.set_file_fault({});
+    pos.game.save_game();
+    EXPECT_EQ(pos.table.messages.size(), 1u);
+    EXPECT_EQ(read_file(pos.folder.path() / "save.txt"), to_text(saved_items(pos)));
+
+    pos.game.set_file_fault(read_only);
+    pos.game.save_game();
+    pos.game.save_game();
+    EXPECT_EQ(pos.table.messages.size(), 2u);
 }
 
 }  // namespace

@@ -7,14 +7,20 @@
 #include <QPixmap>
 #include <QSize>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <set>
 #include <string>
+#include <system_error>
 #include <variant>
 
+#include "blocking_fifo.h"
 #include "built_program.h"
 #include "platform/pictures.h"
+#include "platform/qt_strings.h"
 #include "platform/twips.h"
 
 namespace karvelon {
@@ -282,6 +288,52 @@ TEST(LoadCards, WithoutAnImagesFolderNamesTheFirstPicture) {
     const auto* error = std::get_if<PictureError>(&result);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->path, folder.path() + "/images/Lumber Yard.jpg");
+}
+
+TEST(LoadCards, SaysWhyAPictureCannotBeReadAndNeverBlocksOnOne) {
+    const auto system = [](int error) {
+        return QString::fromStdString(std::generic_category().message(error));
+    };
+    struct Case {
+        const char* what;
+        void (*make)(const std::filesystem::path& file);
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a link to itself",
+         [](const std::filesystem::path& file) { std::filesystem::create_symlink(file, file); },
+         "it cannot be read (" + system(ELOOP) + ")"},
+        {"a folder",
+         [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+         "it is not a file"},
+        {"a huge file",
+         [](const std::filesystem::path& file) {
+             std::ofstream{file};
+             std::filesystem::resize_file(file, std::uint64_t{1} << 31);  // sparse
+         },
+         "it is 2147483648 bytes long, far more than any picture of the game"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(copy_pictures(folder.path(), {"Lumber Yard.jpg"}));
+        c.make(path_of(folder.path() + "/images/Lumber Yard.jpg"));
+        const LoadCardsResult result = load_cards(folder.path());
+        const auto* error = std::get_if<PictureError>(&result);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->reason, c.reason);
+    }
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(copy_pictures(folder.path(), {"big Altar.jpg"}));
+    BlockingFifo fifo(path_of(folder.path() + "/images/big Altar.jpg"));
+    const LoadCardsResult result = load_cards(folder.path());
+    EXPECT_FALSE(fifo.blocked());
+    const auto* error = std::get_if<PictureError>(&result);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->reason, "it is not a file");
 }
 
 }  // namespace

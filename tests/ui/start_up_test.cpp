@@ -1,7 +1,8 @@
 // The real program started on a folder with a picture missing or damaged: it stops in order,
-// naming the file, before any window opens.
+// naming the file, before any window opens; and what a crash during a save left is cleared.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -26,34 +27,55 @@ void PrintTo(const StartUpCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class StartUp : public testing::TestWithParam<StartUpCase> {};
-
-TEST_P(StartUp, ABadPictureEndsTheProgramWithAnErrorNamingIt) {
-    const StartUpCase& c = GetParam();
-    // The program finds its pictures beside its own file, with links resolved, so the test
-    // runs a copy of it in a folder of its own.
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString program = folder.path() + "/karvelon";
-    ASSERT_TRUE(QFile::copy(built_program(), program));
-    ASSERT_TRUE(copy_pictures(folder.path(), {}));
-    ASSERT_TRUE(damage_picture(folder.path(), c.file, c.damage));
-
+// Runs a copy of the program in `folder` and waits for it to stop; its error output. The program
+// finds its pictures beside its own file, with links resolved, hence the copy.
+QString run_copy(const QString& folder) {
+    const QString program = folder + "/karvelon";
+    EXPECT_TRUE(QFile::copy(built_program(), program));
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // Headless, where the message box cannot be shown; the error output still carries it.
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder.path());
+    process.setWorkingDirectory(folder);
     process.start(program, {});
-    ASSERT_TRUE(process.waitForStarted()) << process.errorString().toStdString();
-    ASSERT_TRUE(process.waitForFinished(kHangGuardMs)) << "the program did not stop";
-
+    EXPECT_TRUE(process.waitForStarted()) << process.errorString().toStdString();
+    EXPECT_TRUE(process.waitForFinished(kHangGuardMs)) << "the program did not stop";
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "the program crashed";
     EXPECT_EQ(process.exitCode(), 1);
-    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    return QString::fromUtf8(process.readAllStandardError());
+}
+
+class StartUp : public testing::TestWithParam<StartUpCase> {};
+
+TEST_P(StartUp, ABadPictureEndsTheProgramWithAnErrorNamingIt) {
+    const StartUpCase& c = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(copy_pictures(folder.path(), {}));
+    ASSERT_TRUE(damage_picture(folder.path(), c.file, c.damage));
+
+    const QString errors = run_copy(folder.path());
     EXPECT_TRUE(errors.contains("\"" + folder.path() + "/images/" + c.file + "\""))
         << errors.toStdString();
+}
+
+TEST(StartUpClearing, RemovesWhatACrashDuringASaveLeftAndNothingElse) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // A missing picture stops the program as soon as it has begun.
+    ASSERT_TRUE(copy_pictures(folder.path(), {"Altar.jpg"}));
+    const QStringList stale{"save.txt.tmp", "save0.txt.tmp", "settings.txt.tmp"};
+    const QStringList kept{"notes.tmp", "save.txt", "save.txt.tmp.old", "settings.txt.Ab12Cd"};
+    for (const QString& name : stale + kept) {
+        QFile file(folder.path() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    run_copy(folder.path());
+    QStringList left = QDir(folder.path()).entryList(QDir::Files);
+    left.removeOne("karvelon");
+    EXPECT_EQ(left, kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(

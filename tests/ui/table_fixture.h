@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <ostream>
@@ -39,11 +40,18 @@ class AnsweringBoxes : public MessageBoxes {
 
 class GivenSettings : public SettingsSource {
   public:
-    Settings settings() override { return given; }
+    Settings settings() override {
+        if (on_read) {
+            on_read();
+        }
+        return given;
+    }
     void show_window() override { ++shown; }
 
     Settings given;
     int shown = 0;
+    // Runs at every read, before the answer: a test's fault may throw from it.
+    std::function<void()> on_read;
 };
 
 // The id of the first card of that name; fails the test when there is none.

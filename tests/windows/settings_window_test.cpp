@@ -14,10 +14,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <cerrno>
+#include <csignal>
 #include <optional>
+#include <system_error>
 
+#include <sys/resource.h>
+
+#include "blocking_fifo.h"
 #include "built_program.h"
 #include "platform/fonts.h"
+#include "platform/qt_strings.h"
 #include "platform/twips.h"
 #include "table_fixture.h"
 #include "table_window/other_windows.h"
@@ -177,11 +184,22 @@ TEST_F(SettingsWindowTest, ListsTakeEachUsableValueOfTheFileAndTheDefaultOtherwi
     }
 }
 
-TEST_F(SettingsWindowTest, ASettingsFileThatIsAFolderLeavesTheDefaults) {
-    ASSERT_TRUE(QDir(folder.path()).mkdir("settings.txt"));
+TEST_F(SettingsWindowTest, ASettingsFileThatIsNoFileLeavesTheDefaultsAtOnce) {
+    {
+        ASSERT_TRUE(QDir(folder.path()).mkdir("settings.txt"));
+        AnsweringBoxes boxes;
+        SettingsHolder holder(folder.path(), boxes);
+        holder.settings();
+        EXPECT_EQ(texts(*holder.window()), kDefaults);
+        EXPECT_TRUE(boxes.messages.empty());
+    }
+    // A FIFO would block an ordinary open, and the first game with it.
+    QTemporaryDir other;
+    BlockingFifo fifo(path_of(other.path() + "/settings.txt"));
     AnsweringBoxes boxes;
-    SettingsHolder holder(folder.path(), boxes);
+    SettingsHolder holder(other.path(), boxes);
     holder.settings();
+    EXPECT_FALSE(fifo.blocked());
     EXPECT_EQ(texts(*holder.window()), kDefaults);
     EXPECT_TRUE(boxes.messages.empty());
 }
@@ -297,6 +315,52 @@ TEST_F(SettingsWindowTest, EnterPressesTheFocusedButtonAndEscapeClosesAsTheClose
         EXPECT_EQ(holder.settings().num_players, "7");
         EXPECT_EQ(new_games.count(), saved);
     }
+}
+
+// The system lets no file of the process grow past `bytes` while it stands: a write that would
+// fails, as on a full disk, and needs no privilege to arrange.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &before_), 0);
+        signal_before_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, before_.rlim_max};
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_before_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit before_{};
+    void (*signal_before_)(int) = nullptr;
+};
+
+TEST_F(SettingsWindowTest, AWriteTheDiskRefusesKeepsTheOldFileWholeAndSaysWhy) {
+    const QByteArray old = "3\r\n5\r\nRandom B Side\r\nAge\r\nYes\r\n";
+    write_file(settings_path(), old);
+    TestTable t;
+    OtherWindows others(t.window(), cards->pictures, folder.path(), t.boxes);
+    others.settings_window().show();
+    SettingsWindow* window = others.settings_window().window();
+    choose(*window, {"3", "Random A Side", "Color", "No"});
+    {
+        // The new file takes ten bytes of its thirty.
+        FileSizeLimit full(10);
+        QTest::mouseClick(window->findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+    }
+
+    EXPECT_EQ(file_contents(settings_path()), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"settings.txt"});
+    EXPECT_EQ(t.boxes.messages,
+              QStringList{"The settings could not be saved to \"" + settings_path() +
+                          "\": " + QString::fromStdString(std::generic_category().message(EFBIG)) +
+                          ". The new game uses them all the same, but Karvelon will not remember "
+                          "them next time."});
+    EXPECT_EQ(t.state().num_players, 3);
 }
 
 TEST_F(SettingsWindowTest, ShowingItWhileShownChangesNothing) {
