@@ -25,8 +25,14 @@ CardId card(std::string_view name) {
 TempFolder::TempFolder() {
     static std::atomic<unsigned> counter{0};
     std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() /
-            ("karvelon-test-" + std::to_string(seed()) + "-" + std::to_string(++counter));
+    // In memory where the system has such a folder: every save syncs its file to the disk, and
+    // the simulations save many thousands of times.
+    std::error_code ec;
+    const std::filesystem::path in_memory = "/dev/shm";
+    const std::filesystem::path parent = std::filesystem::is_directory(in_memory, ec)
+                                             ? in_memory
+                                             : std::filesystem::temp_directory_path();
+    path_ = parent / ("karvelon-test-" + std::to_string(seed()) + "-" + std::to_string(++counter));
     std::filesystem::create_directories(path_);
 }
 

@@ -30,7 +30,8 @@ void PrintTo(const GameState& state, std::ostream* out);
 // trials leave behind (`selection`, `solution_count`).
 GameState played_part(const GameState& state);
 
-// A fresh empty folder under the system's temporary folder, removed again at the end.
+// A fresh empty folder, in memory where the system has such a folder, else under its temporary
+// folder; removed again at the end.
 class TempFolder {
   public:
     TempFolder();
