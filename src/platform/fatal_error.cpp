@@ -2,8 +2,9 @@
 #include "platform/fatal_error.h"
 
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <cstdio>
+
+#include "platform/message_boxes.h"
 
 namespace karvelon {
 
@@ -21,7 +22,8 @@ void show_fatal_error(const QString& text) {
     std::fprintf(stderr, "karvelon: %s\n", qUtf8Printable(text));
     std::fflush(stderr);
     if (can_ask_user()) {
-        QMessageBox::critical(nullptr, "Karvelon", text);
+        // The game's own box, which wraps a long path rather than cutting it off.
+        MessageBoxes().show_message(nullptr, text);
     }
 }
 
