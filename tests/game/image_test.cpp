@@ -151,6 +151,8 @@ TEST(Image, FullTablesRoundTrip) {
     const GameState before = pos.s;
     const int k = pos.game.copy_game_state(1);
     EXPECT_EQ(k, 863);
+    // The bound the loader derives from it.
+    EXPECT_EQ(kLargestImage, k);
 
     for (int p = 0; p < 7; ++p) {
         pos.s.picks[static_cast<std::size_t>(p)].fill(kEnd);
