@@ -423,19 +423,15 @@ void GameWindow::recover(const Game::Snapshot& game, const Screen& screen, const
     } catch (...) {
         // The game is back as it was; the message below tells of the fault that counts.
     }
-    if (files) {
-        boxes_->show_message(this, "That could not be done: " + what +
-                                       ". The game is back as it was before, but its saved game "
-                                       "is not: " +
-                                       QString::fromStdString(files->text()) + ".");
-    } else {
-        report_fault(what);
-    }
+    report_fault(what, files ? QString::fromStdString(files->text()) : QString());
 }
 
-void GameWindow::report_fault(const QString& what) {
-    boxes_->show_message(
-        this, "That could not be done: " + what + ". The game is back as it was before.");
+void GameWindow::report_fault(const QString& what, const QString& unsaved) {
+    const QString back =
+        unsaved.isEmpty()
+            ? QString("The game is back as it was before.")
+            : "The game is back as it was before, but its saved game is not: " + unsaved + ".";
+    boxes_->show_message(this, "That could not be done: " + what + ". " + back);
 }
 
 }  // namespace karvelon

@@ -112,7 +112,8 @@ class GameWindow : public QMainWindow, private Table {
     // taken to put back, and a fault gives the one message all the same.
     template <typename Call>
     void guarded_display(Call&& call);
-    void report_fault(const QString& what);
+    // `unsaved`, when not empty, says which save file could not be put back.
+    void report_fault(const QString& what, const QString& unsaved = {});
 
     const LoadedCards& cards_;
     DefaultSettings default_settings_;
